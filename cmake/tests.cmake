@@ -1,0 +1,10 @@
+find_package(GTest REQUIRED)
+enable_testing()
+
+kelvarra_find_sources(test_sources tests)
+if(test_sources)
+    add_executable(unit_tests ${test_sources})
+    target_include_directories(unit_tests PRIVATE tests)
+    target_link_libraries(unit_tests PRIVATE libraries engine platform game playtest_objects GTest::gmock GTest::gmock_main)
+    target_precompile_headers(unit_tests PRIVATE tests/pch.h)
+endif()
