@@ -15,6 +15,6 @@ add_compile_options(
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/cached_compile.sh" "${PROJECT_SOURCE_DIR}")
+    add_compile_options(-ffile-compilation-dir=.)
 endif()

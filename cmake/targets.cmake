@@ -1,7 +1,7 @@
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT "${PROJECT_BINARY_DIR}/precompiled.cpp")
 target_link_libraries(precompiled PRIVATE libraries)
-target_precompile_headers(precompiled PRIVATE src/pch.h)
+target_precompile_headers(precompiled PRIVATE <pch.h>)
 
 # Sets `result` to the sources in and below the folders that follow, leaving out any main.cpp.
 function(kelvarra_find_sources result)
