@@ -1,0 +1,61 @@
+#include "platform/storage/files.h"
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace kelvarra {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void FlushToDisk(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int error = file < 0 || fsync(file) != 0 ? errno : 0;
+    if (file >= 0) close(file);
+    if (error != 0) throw std::system_error(error, std::generic_category());
+}
+
+}  // namespace
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    return fs::path(path) += suffix;
+}
+
+void ReplaceFile(const fs::path& path, const std::function<void(const fs::path&)>& fill) {
+    // Named after the process, because two installs may write to one cloud folder at once.
+    const fs::path draft = WithSuffix(path, fmt::format(".draft-{}", getpid()));
+    try {
+        fs::remove(draft);
+        fill(draft);
+        FlushToDisk(draft);
+        fs::rename(draft, path);
+    } catch (const std::runtime_error& error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw StorageError(fmt::format("Could not write {}: {}", path.string(), error.what()));
+    }
+}
+
+void ReplaceFile(const fs::path& path, std::string_view content) {
+    ReplaceFile(path, [content](const fs::path& draft) {
+        std::ofstream file(draft, std::ios::binary);
+        file << content;
+        file.close();
+        if (!file) throw std::system_error(errno, std::generic_category());
+    });
+}
+
+fs::path MoveAside(const fs::path& path) {
+    fs::path aside = WithSuffix(path, ".damaged");
+    for (int number = 2; fs::exists(aside); ++number) aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+    fs::rename(path, aside);
+    return aside;
+}
+
+}  // namespace kelvarra

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+namespace kelvarra {
+
+/// Something could not be stored or read back. The message is fit to show the player.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// `path` with `suffix` added to its whole name.
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix);
+
+/// Has `fill` write a file beside `path`, then puts that file in its place in one step, so that a crash or a full disk
+/// leaves the old file whole. Throws StorageError.
+void ReplaceFile(const std::filesystem::path& path, const std::function<void(const std::filesystem::path&)>& fill);
+void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+/// Renames a damaged file to a name that is not taken, and returns that name.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+}  // namespace kelvarra
