@@ -1,0 +1,87 @@
+#include "engine/graphics/device/bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/graphics/device/surface.h"
+
+namespace kelvarra {
+
+Bitmap ToBitmap(SDL_Surface& surface) {
+    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) throw std::runtime_error(SDL_GetError());
+    Bitmap bitmap({rgba->w, rgba->h});
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                    rgba->w * sizeof(Bitmap::Pixel));
+    }
+    return bitmap;
+}
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    // The library sets itself up on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
+    const Surface surface(IMG_Load(file.c_str()));
+    if (!surface) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
+    return ToBitmap(*surface);
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), size_.x, size_.y, 32,
+                                                             size_.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
+    }
+}
+
+Bitmap Bitmap::Premultiplied() && {
+    for (Pixel& pixel : pixels_) {
+        if (pixel.a < 255) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+    }
+    return std::move(*this);
+}
+
+Bitmap Bitmap::UpsideDown() && {
+    for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + size_.x, &At(0, size_.y - 1 - y));
+    return std::move(*this);
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((size_ + 1) / 2);
+    for (int y = 0; y < half.size_.y; ++y) {
+        const Pixel* upper = &At(0, 2 * y);
+        const Pixel* lower = &At(0, std::min(2 * y + 1, size_.y - 1));
+        for (int x = 0; x < half.size_.x; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, size_.x - 1);
+            using Sum = glm::u16vec4;
+            half.At(x, y) = (Sum(upper[left]) + Sum(upper[right]) + Sum(lower[left]) + Sum(lower[right]) + Sum(2)) / Sum(4);
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Extended(glm::ivec2 topLeft, glm::ivec2 size) const {
+    Bitmap result(size);
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = &At(0, std::clamp(topLeft.y + y, 0, size_.y - 1));
+        for (int x = 0; x < size.x; ++x) result.At(x, y) = row[std::clamp(topLeft.x + x, 0, size_.x - 1)];
+    }
+    return result;
+}
+
+Bitmap Bitmap::Cropped(glm::ivec2 topLeft, glm::ivec2 size) const {
+    Bitmap result(size);
+    const glm::ivec2 first = glm::max(topLeft, 0);
+    const glm::ivec2 last = glm::min(topLeft + size, size_);
+    for (int y = first.y; y < last.y; ++y) {
+        for (int x = first.x; x < last.x; ++x) result.At(x - topLeft.x, y - topLeft.y) = At(x, y);
+    }
+    return result;
+}
+
+}  // namespace kelvarra

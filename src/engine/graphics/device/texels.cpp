@@ -1,0 +1,51 @@
+#include "engine/graphics/device/texels.h"
+
+#include "engine/graphics/text/typeface.h"
+#include "engine/log.h"
+
+namespace kelvarra {
+namespace {
+
+/// Half a texel of the smallest mipmap, which is as far as filtering reaches.
+constexpr int kFrame = Texels::kAlignment / 2;
+constexpr int kSmallestHalvedArea = 96 * 96;
+
+Bitmap ReadPixels(const Picture& picture) {
+    if (picture.glyph) return Typeface::Of(picture.glyph->font).Rasterise(*picture.glyph);
+    try {
+        return Bitmap::LoadPng(picture.file).Premultiplied();
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return Bitmap({1, 1}, {255, 0, 255, 255});
+    }
+}
+
+Texels WithMipmaps(Bitmap first, const Bounds& content, Detail detail) {
+    Texels texels{.content = content, .detail = detail};
+    texels.levels.push_back(std::move(first));
+    while (texels.levels.size() < Texels::kLevels) texels.levels.push_back(texels.levels.back().Halved());
+    return texels;
+}
+
+Texels Framed(const Bitmap& bitmap, Vec2 contentSize, Detail detail) {
+    const glm::ivec2 size = (bitmap.Size() + 2 * kFrame + Texels::kAlignment - 1) & -Texels::kAlignment;
+    return WithMipmaps(bitmap.Extended(glm::ivec2(-kFrame), size), {Vec2(kFrame), Vec2(kFrame) + contentSize}, detail);
+}
+
+}  // namespace
+
+Texels Texels::Decode(const Picture& picture, Detail detail) {
+    Bitmap bitmap = ReadPixels(picture);
+    const Vec2 size = bitmap.Size();
+    if (picture.repeats) return {{std::move(bitmap)}, {Vec2(0), size}};
+    if (detail == Detail::Full || picture.glyph || size.x * size.y < kSmallestHalvedArea) {
+        return Framed(bitmap, size, Detail::Full);
+    }
+    return Framed(bitmap.Halved(), size / 2.f, Detail::Half);
+}
+
+Texels Texels::White() {
+    return Framed(Bitmap({1, 1}, Bitmap::Pixel(255)), Vec2(0), Detail::Full);
+}
+
+}  // namespace kelvarra
