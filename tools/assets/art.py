@@ -1,20 +1,19 @@
-#!/usr/bin/env python3
 """Renders the drawings (docs/art.md): NAME.svg gives NAME.png, a NAME#PART.png for each part, and NAME.json."""
 
-import argparse
-import concurrent.futures
 import copy
 import dataclasses
 import json
 import math
-import os
 import re
 import struct
-import subprocess
-import sys
 import zlib
+from functools import partial
 from pathlib import Path
 from xml.etree import ElementTree
+
+from pipeline import Job, SourceError, find_sources, run
+
+FOLDER = "art"
 
 SVG = "http://www.w3.org/2000/svg"
 SHAPES = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "use", "text", "image"}
@@ -25,13 +24,10 @@ DRAWING_UNITS_PER_WORLD_UNIT = 128
 LARGEST_SIDE = 4096
 # Clear pixels kept round a part, so that its edge stays smooth when it is drawn small.
 PART_MARGIN = 6
+FILTERS_FROM_ABOVE = {2, 3, 4}
 
 ElementTree.register_namespace("", SVG)
 ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
-
-
-class BadDrawing(Exception):
-    pass
 
 
 def tag_of(element):
@@ -47,7 +43,7 @@ def numbers(element, attribute, count=None, default=None):
     except ValueError:
         values = []
     if not values or count not in (None, len(values)) or not all(map(math.isfinite, values)):
-        raise BadDrawing(f"{attribute} of {name_of(element)}: expected {count or 'a list of'} number(s), found {text!r}")
+        raise SourceError(f"{attribute} of {name_of(element)}: expected {count or 'a list of'} number(s), found {text!r}")
     return values
 
 
@@ -71,7 +67,7 @@ class Frame:
         width, height = (round(numbers(root, side, 1)[0]) for side in ("width", "height"))
         (world_width,) = numbers(root, "data-width", 1, [across / DRAWING_UNITS_PER_WORLD_UNIT])
         if min(across, down, world_width) <= 0 or min(width, height) < 1 or max(width, height) > LARGEST_SIDE:
-            raise BadDrawing(f"sizes must be positive, and width and height at most {LARGEST_SIDE}")
+            raise SourceError(f"sizes must be positive, and width and height at most {LARGEST_SIDE}")
         pivot = numbers(root, "data-pivot", 2, [left + across / 2, top + down / 2])
         return cls(view_box, width, height, pivot, across / world_width)
 
@@ -94,26 +90,26 @@ class Frame:
         values = numbers(element, "data-bones", default=[])
         joints = [self.to_world(x, y) for x, y in zip(values[::2], values[1::2])]
         if len(values) % 2 or len(joints) == 1 or any(a == b for a, b in zip(joints, joints[1:])):
-            raise BadDrawing(f"data-bones of {name_of(element)}: expected two or more different points")
+            raise SourceError(f"data-bones of {name_of(element)}: expected two or more different points")
         return joints
 
 
 def check_attributes(element, known):
     for attribute in element.attrib:
         if attribute.startswith("data-") and attribute not in known:
-            raise BadDrawing(f"{name_of(element)} cannot have {attribute}")
+            raise SourceError(f"{name_of(element)} cannot have {attribute}")
 
 
 def check_references(root):
     ids = [element.get("id") for element in root.iter() if "id" in element.attrib]
     for name in ids:
         if ids.count(name) > 1:
-            raise BadDrawing(f"#{name} is defined twice")
+            raise SourceError(f"#{name} is defined twice")
     for element in root.iter():
         for attribute, value in element.attrib.items():
             for name in re.findall(r"^#(.+)" if attribute.endswith("href") else r"url\(#([^)]+)\)", value):
                 if name not in ids:
-                    raise BadDrawing(f"{name_of(element)} refers to #{name}, which is not defined")
+                    raise SourceError(f"{name_of(element)} refers to #{name}, which is not defined")
 
 
 def pieces(element):
@@ -130,14 +126,14 @@ def find_parts(root):
     check_attributes(root, ROOT_ATTRIBUTES)
     for element in root.iterfind(".//*"):
         if "data-pivot" in element.attrib and element not in parts.values():
-            raise BadDrawing(f"{name_of(element)} has a pivot but lies in another part or in a definition")
+            raise SourceError(f"{name_of(element)} has a pivot but lies in another part or in a definition")
         check_attributes(element, PART_ATTRIBUTES if "data-pivot" in element.attrib else ())
     for piece in pieces(root):
         if parts and piece not in parts.values():
-            raise BadDrawing(f"{name_of(piece)} belongs to no part")
+            raise SourceError(f"{name_of(piece)} belongs to no part")
     for name in parts:
         if not re.fullmatch(r"[\w-]+", name):
-            raise BadDrawing(f"a part needs an id of letters, digits, - and _, found {name!r}")
+            raise SourceError(f"a part needs an id of letters, digits, - and _, found {name!r}")
         check_parents(parts, name)
     return parts
 
@@ -146,7 +142,7 @@ def check_parents(parts, name):
     line = [name]
     while parent := parts[line[-1]].get("data-parent"):
         if parent not in parts or parent in line:
-            raise BadDrawing(f"data-parent of #{line[-1]}: {parent!r} is no part, or makes a circle")
+            raise SourceError(f"data-parent of #{line[-1]}: {parent!r} is no part, or makes a circle")
         line.append(parent)
 
 
@@ -169,13 +165,11 @@ def render(root, box):
         f"{{{SVG}}}svg", width=str(width), height=str(height), viewBox=f"{left} {top} {width} {height}"
     )
     page.append(root)
-    result = subprocess.run(["rsvg-convert"], input=ElementTree.tostring(page), capture_output=True)
-    if result.returncode:
-        raise BadDrawing(f"rsvg-convert: {result.stderr.decode(errors='replace').strip()}")
-    return result.stdout
+    return run("rsvg-convert", stdin=ElementTree.tostring(page)).stdout
 
 
 def filtered_rows(png):
+    """Each row's filter type and filtered bytes."""
     data, offset = b"", 8
     while offset < len(png):
         length, kind = struct.unpack_from(">I4s", png, offset)
@@ -184,18 +178,22 @@ def filtered_rows(png):
         offset += length + 12
     data = zlib.decompress(data)
     stride = len(data) // struct.unpack_from(">I", png, 20)[0]
-    return [data[start + 1 : start + stride] for start in range(0, len(data), stride)]
+    return [(data[start], data[start + 1 : start + stride]) for start in range(0, len(data), stride)]
 
 
 def inked_box(root, frame):
-    # Undoing a PNG's filters is slow in Python, and needless: with a clear strip on the right and below, the
-    # filtered bytes are zero outside the inked box, give or take a pixel.
-    rows = filtered_rows(render(root, (0, 0, frame.width + 1, frame.height + 1)))
-    inked = [y for y, row in enumerate(rows) if row.strip(b"\0")]
+    # Undoing a PNG's filters is slow in Python, and needless: with a clear strip on the right, the filtered bytes
+    # are zero outside the inked box, give or take a pixel. A row of zeros is clear or repeats the row above.
+    inked, left, right = [], frame.width, 0
+    for y, (filter_type, row) in enumerate(filtered_rows(render(root, (0, 0, frame.width + 1, frame.height)))):
+        if row.strip(b"\0"):
+            left = min(left, (len(row) - len(row.lstrip(b"\0"))) // 4)
+            right = max(right, math.ceil(len(row.rstrip(b"\0")) / 4))
+            inked.append(y)
+        elif filter_type in FILTERS_FROM_ABOVE and inked[-1:] == [y - 1]:
+            inked.append(y)
     if not inked:
         return None
-    left = min(len(rows[y]) - len(rows[y].lstrip(b"\0")) for y in inked) // 4
-    right = math.ceil(max(len(rows[y].rstrip(b"\0")) for y in inked) / 4)
     return left - PART_MARGIN, inked[0] - PART_MARGIN, right + PART_MARGIN, inked[-1] + 1 + PART_MARGIN
 
 
@@ -204,7 +202,7 @@ def build_part(root, frame, parts, name, stem):
     alone = without(root, parts.keys() - {name})
     box = inked_box(alone, frame)
     if not box:
-        raise BadDrawing(f"#{name} draws nothing inside the viewBox")
+        raise SourceError(f"#{name} draws nothing inside the viewBox")
     Path(f"{stem}#{name}.png").write_bytes(render(alone, box))
     return frame.describe(box) | {
         "name": name,
@@ -215,16 +213,18 @@ def build_part(root, frame, parts, name, stem):
     }
 
 
-def build_drawing(source, stem):
-    root = ElementTree.parse(source).getroot()
+def build_drawing(text, stem):
+    try:
+        root = ElementTree.fromstring(text)
+    except ElementTree.ParseError as error:
+        raise SourceError(str(error), line=error.position[0]) from None
     if root.tag != f"{{{SVG}}}svg":
-        raise BadDrawing(f'the root must be <svg xmlns="{SVG}">')
+        raise SourceError(f'the root must be <svg xmlns="{SVG}">')
     frame = Frame.of(root)
     root.attrib.update(width=str(frame.width), height=str(frame.height), preserveAspectRatio="none")
     check_references(root)
     parts = find_parts(root)
     whole = (0, 0, frame.width, frame.height)
-    stem.parent.mkdir(parents=True, exist_ok=True)
     metadata = frame.describe(whole) | {
         "unitsPerWorldUnit": frame.units_per_world_unit,
         "slice": numbers(root, "data-slice", 4, [0] * 4),
@@ -234,50 +234,10 @@ def build_drawing(source, stem):
     }
     hidden = {name for name, part in parts.items() if "data-hidden" in part.attrib}
     Path(f"{stem}.png").write_bytes(render(without(root, hidden), whole))
-    # The metadata comes last and at once, because it marks the drawing as built.
-    Path(f"{stem}.new").write_text(json.dumps(metadata))
-    Path(f"{stem}.new").replace(f"{stem}.json")
+    Path(f"{stem}.json").write_text(json.dumps(metadata), encoding="utf-8")
 
 
-def is_current(source, stem):
-    metadata = Path(f"{stem}.json")
-    newest = max(source.stat().st_mtime_ns, Path(__file__).stat().st_mtime_ns)
-    return metadata.exists() and metadata.stat().st_mtime_ns > newest
-
-
-def build(source_folder, output_folder):
-    """Brings `output_folder` up to date and returns a message for each bad drawing."""
-    stems = {
-        source: output_folder / source.relative_to(source_folder).with_suffix("")
-        for source in sorted(source_folder.rglob("*.svg"))
-    }
-    current = {stem for source, stem in stems.items() if is_current(source, stem)}
-    for output in list(output_folder.rglob("*")):
-        if output.suffix in (".png", ".json") and output.with_name(output.stem.partition("#")[0]) not in current:
-            output.unlink()
-
-    def attempt(source):
-        try:
-            return build_drawing(source, stems[source])
-        except (BadDrawing, ElementTree.ParseError, OSError) as error:
-            return f"{source}: {error}"
-
-    stale = [source for source, stem in stems.items() if stem not in current]
-    if stale:
-        print(f"Rendering {len(stale)} drawing(s)", flush=True)
-    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        return [error for error in pool.map(attempt, stale) if error]
-
-
-def main():
-    repository = Path(__file__).resolve().parents[2]
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("source", type=Path, nargs="?", default=repository / "assets/art")
-    parser.add_argument("output", type=Path, nargs="?", default=repository / "build/assets/art")
-    arguments = parser.parse_args()
-    errors = build(arguments.source, arguments.output)
-    sys.exit("\n".join(errors) or None)
-
-
-if __name__ == "__main__":
-    main()
+def jobs(folder):
+    for source, name in find_sources(folder, "svg"):
+        text = source.read_bytes()
+        yield Job(source, name, text, partial(build_drawing, text))

@@ -1,0 +1,80 @@
+#include "engine/graphics/device/batcher.h"
+
+namespace kelvarra {
+namespace {
+
+/// With fewer texels than this to a pixel, half of them would look soft.
+constexpr float kDensityForHalfDetail = 1.7f;
+/// A software rasteriser is slowed by every pixel of a dearer shader: more than this share of the screen is worth
+/// a draw call of its own.
+constexpr float kShareWorthACall = 0.25f;
+
+/// Judged by the run's first triangle.
+Detail DetailOf(const DrawList& list, const DrawList::Run& run) {
+    const auto corner = [&](int i) { return list.Vertices()[list.Indices()[run.firstIndex + i]]; };
+    const auto a = corner(0), b = corner(1), c = corner(2);
+    const float pixels = std::abs(Cross(b.position - a.position, c.position - a.position));
+    const float texels = std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * run.picture->pixels.x * run.picture->pixels.y;
+    return texels < pixels * kDensityForHalfDetail * kDensityForHalfDetail ? Detail::Full : Detail::Half;
+}
+
+Shading ShadingOf(const DrawList::Run& run) {
+    if (run.hasEffects) return Shading::Effects;
+    return run.picture ? Shading::Textured : Shading::Flat;
+}
+
+bool CanJoin(const Batch& first, const Batch& second, float largeArea) {
+    const Batch& cheaper = first.shading < second.shading ? first : second;
+    return first.texture == second.texture && first.clip == second.clip &&
+           first.repeatsUpwards == second.repeatsUpwards && (first.shading == second.shading || cheaper.area < largeArea);
+}
+
+}  // namespace
+
+void Batcher::Build(const DrawList& list, TextureStore& store, bool exact) {
+    const Picture* screen = &DrawList::ScreenPicture();
+    needs_.clear();
+    for (const DrawList::Run& run : list.Runs()) {
+        if (run.picture && run.picture != screen) needs_.push_back({run.picture, DetailOf(list, run)});
+    }
+    store.Provide(needs_, exact);
+
+    batches_.clear();
+    vertices_.assign(list.Vertices().begin(), list.Vertices().end());
+    for (const DrawList::Run& run : list.Runs()) {
+        if (run.picture == screen) {
+            AddRun(list, run, {.extent = Vec2(1)});
+        } else if (run.picture) {
+            AddRun(list, run, store.Find(*run.picture));
+        } else {
+            AddRun(list, run, store.White(batches_.empty() ? nullptr : batches_.back().texture));
+        }
+    }
+}
+
+void Batcher::AddRun(const DrawList& list, const DrawList::Run& run, const TextureStore::Slot& slot) {
+    const auto vertices = std::span(vertices_).subspan(run.firstVertex, run.vertexCount);
+    Batch batch{slot.texture, ShadingOf(run), run.clip, std::nullopt, run.firstIndex, run.indexCount};
+    if (run.picture && run.picture->repeats) {
+        batch.repeatsUpwards = std::ranges::any_of(vertices, [](auto& v) { return v.uv.y < 0 || v.uv.y > 1; });
+    }
+
+    Bounds covered;
+    const Vec2 scale = 2.f / list.ScreenSize();
+    for (DrawList::ScreenVertex& vertex : vertices) {
+        covered.Include(vertex.position);
+        vertex.position = vertex.position * scale - 1.f;
+        vertex.uv = slot.origin + vertex.uv * slot.extent;
+    }
+    const Vec2 size = covered.Intersection(run.clip).Size();
+    batch.area = size.x * size.y;
+
+    const float largeArea = list.ScreenSize().x * list.ScreenSize().y * kShareWorthACall;
+    if (batches_.empty() || !CanJoin(batches_.back(), batch, largeArea)) return batches_.push_back(batch);
+    Batch& joined = batches_.back();
+    joined.area += batch.area;
+    joined.shading = std::max(joined.shading, batch.shading);
+    joined.indexCount += batch.indexCount;
+}
+
+}  // namespace kelvarra

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/graphics/device/texture_store.h"
+#include "engine/graphics/draw_list.h"
+
+namespace kelvarra {
+
+/// From the cheapest to the dearest; each can also do the work of those before it.
+enum class Shading { Flat, Textured, Effects };
+
+/// One draw call.
+struct Batch {
+    /// Null for the full-screen pass, which reads the screen.
+    const GlTexture* texture = nullptr;
+    Shading shading = Shading::Flat;
+    Bounds clip;
+    /// For a tile: whether it repeats upwards too. A strip that does not must not bleed from top to bottom.
+    std::optional<bool> repeatsUpwards;
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+    /// Roughly how many pixels it fills.
+    float area = 0;
+};
+
+/// Turns a draw list's runs into draw calls, and its vertices into the device's coordinates.
+class Batcher {
+public:
+    void Build(const DrawList& list, TextureStore& store, bool exact);
+
+    std::span<const Batch> Batches() const { return batches_; }
+    std::span<const DrawList::ScreenVertex> Vertices() const { return vertices_; }
+
+private:
+    void AddRun(const DrawList& list, const DrawList::Run& run, const TextureStore::Slot& slot);
+
+    std::vector<TextureStore::Need> needs_;
+    std::vector<DrawList::ScreenVertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace kelvarra

@@ -1,0 +1,109 @@
+#include "engine/graphics/device/texture_store.h"
+
+#include <bit>
+
+namespace kelvarra {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLargestPackedHeight = 640;
+constexpr int kTallestCoarseScreen = 900;
+constexpr size_t kCoarseBudget = 56 << 20;
+constexpr size_t kFineBudget = 160 << 20;
+
+TextureStore::Slot Write(const GlTexture& texture, glm::ivec2 topLeft, const Texels& texels) {
+    for (int level = 0; level < std::ssize(texels.levels); ++level) {
+        texture.Write(level, topLeft >> level, texels.levels[level]);
+    }
+    // Rows are stored from the top, while v runs upwards.
+    const Vec2 size = texture.Size();
+    const Vec2 bottomLeft = Vec2(topLeft) + Vec2(texels.content.min.x, texels.content.max.y);
+    return {&texture, bottomLeft / size, texels.content.Size() * Vec2(1, -1) / size, texels.detail};
+}
+
+}  // namespace
+
+TextureStore::Page::Page() : texture(glm::ivec2(kPageSide), Texels::kLevels), packer(kPageSide) {
+    const Texels texels = Texels::White();
+    white = Write(texture, *packer.Place(texels.Size()), texels);
+}
+
+void TextureStore::BeginFrame(int screenHeight) {
+    const bool isCoarse = screenHeight <= kTallestCoarseScreen;
+    decoder_.SetUsualDetail(isCoarse ? Detail::Half : Detail::Full);
+    budget_ = isCoarse ? kCoarseBudget : kFineBudget;
+    if (essentialBytes_ == 0) essentialBytes_ = bytes_;
+    if (bytes_ > std::max(budget_, 2 * essentialBytes_)) Clear();
+}
+
+void TextureStore::ExpectNewScene() {
+    if (bytes_ > budget_ / 2) Clear();
+}
+
+void TextureStore::Clear() {
+    slots_.clear();
+    pages_.clear();
+    singles_.clear();
+    bytes_ = essentialBytes_ = 0;
+    decoder_.ForgetTaken();
+}
+
+void TextureStore::Provide(std::span<const Need> needs, bool exact) {
+    std::vector<Need> missing;
+    for (const Need& need : needs) {
+        const auto slot = slots_.find(need.picture);
+        if (slot != slots_.end() && slot->second.detail >= need.detail) continue;
+        if (!need.picture->glyph) decoder_.Hurry(*need.picture, need.detail);
+        missing.push_back(need);
+    }
+    // The workers begin with the picture that was hurried last, so they and this loop meet in the middle.
+    for (const auto [picture, detail] : missing) {
+        const auto slot = slots_.find(picture);
+        const bool isStored = slot != slots_.end();
+        if (isStored && slot->second.detail >= detail) continue;
+        std::optional<Texels> texels = decoder_.TryTake(*picture, isStored || exact ? detail : Detail::Half);
+        if (!texels && (exact || !isStored)) texels = decoder_.Take(*picture, detail);
+        if (texels) slots_[picture] = Store(*picture, *texels);
+    }
+}
+
+TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
+    for (const Page& page : pages_) {
+        if (&page.texture == preferred) return page.white;
+    }
+    return (pages_.empty() ? AddPage() : pages_.back()).white;
+}
+
+TextureStore::Page& TextureStore::AddPage() {
+    Count(pages_.emplace_back().texture);
+    return pages_.back();
+}
+
+GlTexture& TextureStore::Count(GlTexture& texture) {
+    bytes_ += sizeof(Bitmap::Pixel) * texture.Size().x * texture.Size().y * 4 / 3;
+    return texture;
+}
+
+TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& texels) {
+    const glm::ivec2 size = texels.Size();
+    if (picture.repeats) return StoreTile(texels);
+    if (size.x > kPageSide / 2 || size.y > kLargestPackedHeight) {
+        return Write(Count(singles_.emplace_back(size, Texels::kLevels)), {0, 0}, texels);
+    }
+    for (Page& page : pages_) {
+        if (const auto place = page.packer.Place(size)) return Write(page.texture, *place, texels);
+    }
+    Page& page = AddPage();
+    return Write(page.texture, *page.packer.Place(size), texels);
+}
+
+TextureStore::Slot TextureStore::StoreTile(const Texels& texels) {
+    const glm::ivec2 size = texels.Size();
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+    const Slot slot = Write(Count(singles_.emplace_back(size, levels)), {0, 0}, texels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    return slot;
+}
+
+}  // namespace kelvarra

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+#include <span>
+#include <unordered_map>
+
+#include "engine/graphics/device/gl_objects.h"
+#include "engine/graphics/device/picture_decoder.h"
+#include "engine/graphics/device/shelf_packer.h"
+
+namespace kelvarra {
+
+/// Keeps on the device the pictures that are being drawn. They are packed into shared pages in the order of first
+/// use, so what appears together mostly lies together; large and repeating ones get a texture of their own.
+class TextureStore {
+public:
+    /// Where a picture lies: `uv` becomes `origin + uv * extent`.
+    struct Slot {
+        const GlTexture* texture = nullptr;
+        Vec2 origin{0};
+        Vec2 extent{0};
+        Detail detail = Detail::Full;
+    };
+
+    struct Need {
+        const Picture* picture;
+        Detail detail;
+    };
+
+    /// Makes room by starting afresh when too much has gathered. Slots stay valid until the next call.
+    void BeginFrame(int screenHeight);
+    /// Brings the pictures onto the device. Unless `exact`, one that is there in less detail serves while a finer
+    /// one is decoded.
+    void Provide(std::span<const Need> needs, bool exact);
+    /// Of a picture that has been provided.
+    const Slot& Find(const Picture& picture) const { return slots_.at(&picture); }
+    /// Plain white, on `preferred` if that is a shared page.
+    Slot White(const GlTexture* preferred);
+
+    /// Most of what is stored will not be needed again: a good moment to start afresh, if much has gathered.
+    void ExpectNewScene();
+    size_t ByteCount() const { return bytes_; }
+
+private:
+    struct Page {
+        Page();
+
+        GlTexture texture;
+        ShelfPacker packer;
+        Slot white;
+    };
+
+    void Clear();
+    Page& AddPage();
+    GlTexture& Count(GlTexture& texture);
+    Slot Store(const Picture& picture, const Texels& texels);
+    Slot StoreTile(const Texels& texels);
+
+    PictureDecoder decoder_;
+    std::deque<Page> pages_;
+    std::deque<GlTexture> singles_;
+    std::unordered_map<const Picture*, Slot> slots_;
+    size_t bytes_ = 0;
+    /// What the first frame after a fresh start needed, which is the least that can be kept.
+    size_t essentialBytes_ = 0;
+    size_t budget_ = 0;
+};
+
+}  // namespace kelvarra
