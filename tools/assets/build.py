@@ -17,10 +17,11 @@ import time
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
+import art
 import fonts
 from pipeline import SourceError
 
-KINDS = [fonts]
+KINDS = [art, fonts]
 
 TOOL_FOLDER = Path(__file__).resolve().parent
 REPOSITORY = TOOL_FOLDER.parent.parent

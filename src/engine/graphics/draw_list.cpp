@@ -132,8 +132,10 @@ void DrawList::AddTriangles(const Picture* picture, std::span<const Vertex> vert
 void DrawList::ExtendRun(const Picture* picture, const Ink& ink, size_t vertexCount,
                          std::span<const VertexIndex> indices) {
     if (runs_.empty() || runs_.back().picture != picture || runs_.back().clip != clips_.back()) {
-        runs_.push_back(
-            {.picture = picture, .clip = clips_.back(), .firstVertex = vertices_.size(), .firstIndex = indices_.size()});
+        runs_.push_back({.picture = picture,
+                         .clip = clips_.back(),
+                         .firstVertex = vertices_.size(),
+                         .firstIndex = indices_.size()});
     }
     Run& run = runs_.back();
     run.hasEffects |= ink.HasEffects();

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/data/asset_folders.h"
+#include "engine/graphics/built_folder.h"
 
 namespace kelvarra {
 namespace {

@@ -26,7 +26,8 @@ Shading ShadingOf(const DrawList::Run& run) {
 bool CanJoin(const Batch& first, const Batch& second, float largeArea) {
     const Batch& cheaper = first.shading < second.shading ? first : second;
     return first.texture == second.texture && first.clip == second.clip &&
-           first.repeatsUpwards == second.repeatsUpwards && (first.shading == second.shading || cheaper.area < largeArea);
+           first.repeatsUpwards == second.repeatsUpwards &&
+           (first.shading == second.shading || cheaper.area < largeArea);
 }
 
 }  // namespace

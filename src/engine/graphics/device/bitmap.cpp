@@ -59,7 +59,8 @@ Bitmap Bitmap::Halved() const {
             const int left = 2 * x;
             const int right = std::min(left + 1, size_.x - 1);
             using Sum = glm::u16vec4;
-            half.At(x, y) = (Sum(upper[left]) + Sum(upper[right]) + Sum(lower[left]) + Sum(lower[right]) + Sum(2)) / Sum(4);
+            half.At(x, y) =
+                (Sum(upper[left]) + Sum(upper[right]) + Sum(lower[left]) + Sum(lower[right]) + Sum(2)) / Sum(4);
         }
     }
     return half;

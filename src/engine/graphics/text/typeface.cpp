@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
-#include "engine/data/asset_folders.h"
+#include "engine/graphics/built_folder.h"
 #include "engine/graphics/device/surface.h"
 #include "engine/graphics/drawing.h"
 
