@@ -19,9 +19,11 @@ from pathlib import Path
 
 import art
 import fonts
+import music
+import sounds
 from pipeline import SourceError
 
-KINDS = [art, fonts]
+KINDS = [art, fonts, music, sounds]
 
 TOOL_FOLDER = Path(__file__).resolve().parent
 REPOSITORY = TOOL_FOLDER.parent.parent
