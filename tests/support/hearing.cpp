@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/audio/speakers.h"
+#include "engine/audio/audio.h"
 #include "engine/math/geometry.h"
 
 namespace kelvarra {
@@ -30,6 +30,18 @@ Heard Hear(std::span<const float> samples) {
     const float cyclesPerSample = static_cast<float>(crossings) / 2 / count;
     return {amplitude / kToneAmplitude, cyclesPerSample * Speakers::kLoopbackRate,
             largestStep / (2 * kPi * cyclesPerSample * amplitude)};
+}
+
+Heard HearFrames(const std::function<void()>& runFrame, float seconds) {
+    constexpr float kFrame = 1.f / 60;
+    constexpr int kSettlingFrames = 3;
+    std::vector<float> samples;
+    for (int frame = -kSettlingFrames; frame < std::lround(seconds / kFrame); ++frame) {
+        runFrame();
+        const std::vector<float> played = Audio::GetSpeakers()->Render(kFrame);
+        if (frame >= 0) samples.insert(samples.end(), played.begin(), played.end());
+    }
+    return Hear(samples);
 }
 
 void WriteTone(const std::filesystem::path& file, float hertz, float seconds) {

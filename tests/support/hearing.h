@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 
 namespace kelvarra {
@@ -16,6 +17,10 @@ struct Heard {
 };
 
 Heard Hear(std::span<const float> samples);
+
+/// Runs the game, at 60 frames a second, in step with its loopback speakers. After a few frames in which changes
+/// settle, it listens for `seconds`.
+Heard HearFrames(const std::function<void()>& runFrame, float seconds);
 
 /// Writes a sine tone as an Ogg Vorbis file.
 void WriteTone(const std::filesystem::path& file, float hertz, float seconds);

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -25,6 +24,13 @@ void FlushToDisk(const fs::path& path) {
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return fs::path(path) += suffix;
+}
+
+std::error_code PrepareFolder(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (!error && access(path.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    return error;
 }
 
 void ReplaceFile(const fs::path& path, const std::function<void(const fs::path&)>& fill) {

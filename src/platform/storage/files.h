@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 namespace kelvarra {
 
@@ -15,6 +16,9 @@ public:
 
 /// `path` with `suffix` added to its whole name.
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix);
+
+/// Creates a folder when it is missing, and returns what keeps it from being written, if anything.
+std::error_code PrepareFolder(const std::filesystem::path& path);
 
 /// Has `fill` write a file beside `path`, then puts that file in its place in one step, so that a crash or a full disk
 /// leaves the old file whole. Throws StorageError.

@@ -1,11 +1,7 @@
 #include "platform/storage/save_folder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <system_error>
-
-#include <unistd.h>
 
 #include "engine/log.h"
 #include "platform/storage/files.h"
@@ -15,11 +11,9 @@ namespace kelvarra {
 namespace fs = std::filesystem;
 
 SaveFolder::SaveFolder(const fs::path& path) : path_(fs::absolute(path)) {
-    std::error_code error;
-    fs::create_directories(path_, error);
-    if (!error && access(path_.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-    if (error)
+    if (const std::error_code error = PrepareFolder(path_)) {
         throw StorageError(fmt::format("Cannot write to the save folder {}: {}", path_.string(), error.message()));
+    }
 }
 
 fs::path SaveFolder::DefaultPath() {
