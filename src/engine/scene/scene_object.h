@@ -17,6 +17,19 @@ class Component;
 /// Why an object's place in the world changed.
 enum class PoseChange { Written, Simulated, Reparented };
 
+/// A departure from an object's local pose that is only drawn: the game and the physics never see it.
+struct Nudge {
+    Vec2 position{0};
+    float rotation = 0;
+    /// Added to the size, so that a positive one enlarges a mirrored object too.
+    Vec2 scale{0};
+
+    Nudge operator+(const Nudge& other) const {
+        return {position + other.position, rotation + other.rotation, scale + other.scale};
+    }
+    bool operator==(const Nudge&) const = default;
+};
+
 /// A named node of the scene tree, with a transform and components.
 class SceneObject final : public Referable {
 public:
@@ -142,9 +155,11 @@ public:
     /// A move made in a physics step that is drawn spread over the frames until the next one.
     void GlideTo(Vec2 position, float rotation, PoseChange cause = PoseChange::Written);
     void GlideTo(Vec2 position) { GlideTo(position, Rotation()); }
-    /// Where the object is shown in this frame, which trails `Matrix` by up to one physics step.
+    /// Where the object is shown in this frame, which trails `Matrix` by up to one physics step and includes nudges.
     Affine DrawnMatrix() const;
     Vec2 DrawnPosition() const { return DrawnMatrix().origin; }
+    const Nudge& GetNudge() const { return nudge_; }
+    void SetNudge(const Nudge& nudge);
 
     static void Describe(Schema<SceneObject>& type);
 
@@ -157,9 +172,11 @@ private:
 
     struct Placement {
         Affine matrix;
+        Affine nudgedMatrix;
         Vec2 scale{1};
         float rotation = 0;
         float depth = 0;
+        bool isNudged = false;
     };
 
     /// How far back the object was before it glided, and in which physics step it did.
@@ -207,6 +224,7 @@ private:
     float localRotation_ = 0;
     float localDepth_ = 0;
     Glide glide_;
+    Nudge nudge_;
     mutable Placement placement_;
     mutable bool placementStale_ = true;
 

@@ -63,13 +63,18 @@ void SceneObject::GlideTo(Vec2 position, float rotation, PoseChange cause) {
 Affine SceneObject::DrawnMatrix() const {
     const SceneObject* glider = this;
     while (glider && glider->glide_.step != Time::StepCount()) glider = glider->parent_;
-    if (!glider) return Matrix();
+    if (!glider) return Placed().nudgedMatrix;
 
     const float remaining = 1 - Time::StepFraction();
     const Vec2 pivot = glider->Position();
     Affine back = Affine::From(pivot + glider->glide_.offset * remaining, glider->glide_.turn * remaining);
     back.origin -= back.Vector(pivot);
-    return back * Matrix();
+    return back * Placed().nudgedMatrix;
+}
+
+void SceneObject::SetNudge(const Nudge& nudge) {
+    if (std::exchange(nudge_, nudge) == nudge) return;
+    ForEachInTree([](SceneObject& object) { object.placementStale_ = true; });
 }
 
 void SceneObject::Place() const {
@@ -77,7 +82,15 @@ void SceneObject::Place() const {
     placement_ = {.matrix = outer.matrix * Affine::From(layoutOrigin_ + localPosition_, localRotation_, localScale_),
                   .scale = outer.scale * localScale_,
                   .rotation = outer.rotation + Handedness(outer.scale) * localRotation_,
-                  .depth = outer.depth + localDepth_};
+                  .depth = outer.depth + localDepth_,
+                  .isNudged = outer.isNudged || nudge_ != Nudge()};
+    placement_.nudgedMatrix = placement_.matrix;
+    if (placement_.isNudged) {
+        const Vec2 outwards(std::copysign(1.f, localScale_.x), std::copysign(1.f, localScale_.y));
+        placement_.nudgedMatrix =
+            outer.nudgedMatrix * Affine::From(layoutOrigin_ + localPosition_ + nudge_.position,
+                                              localRotation_ + nudge_.rotation, localScale_ + nudge_.scale * outwards);
+    }
     placementStale_ = false;
 }
 
