@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/graphics/built_folder.h"
+#include "engine/data/asset_folders.h"
 
 namespace kelvarra {
 namespace {
@@ -30,7 +30,7 @@ Drawing::Part ReadPart(const Json& json, const std::string& file) {
 }
 
 Drawing ReadDrawing(std::string_view path) try {
-    const std::string stem = BuiltAssetFolder() / "art" / path;
+    const std::string stem = AssetFolders::Shipped().built / "art" / path;
     std::ifstream file(stem + ".json");
     if (!file) throw ArtError(fmt::format("no drawing \"{0}\": art/{0}.svg is missing or has not been built", path));
     const Json json = Json::parse(file);

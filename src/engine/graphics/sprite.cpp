@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/node.h"
 #include "engine/graphics/device/picture_decoder.h"
 
 namespace kelvarra {
@@ -23,6 +24,14 @@ Sprite Sprite::Load(std::string_view name) {
     const Sprite sprite(drawing, mark == name.npos ? drawing.whole : PartNamed(drawing, name.substr(mark + 1)));
     sprite.Prefetch();
     return sprite;
+}
+
+Sprite Sprite::FromData(const Node& node, Reader&) {
+    try {
+        return node.Is("none") ? Sprite() : Load(node.Text());
+    } catch (const ArtError& error) {
+        node.Fail(error.what());
+    }
 }
 
 std::string Sprite::Name() const {

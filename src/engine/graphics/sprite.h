@@ -7,6 +7,9 @@
 
 namespace kelvarra {
 
+class Node;
+class Reader;
+
 /// A drawing or one part of it: a cheap value that may be empty. An empty sprite has no size.
 class Sprite {
 public:
@@ -15,6 +18,8 @@ public:
 
     /// `name` is "creatures/sprat" or "creatures/sprat#tail". Throws ArtError when there is no such thing.
     static Sprite Load(std::string_view name);
+    /// In data, a name or `none`.
+    static Sprite FromData(const Node& node, Reader&);
 
     explicit operator bool() const { return part_ != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -13,6 +13,7 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShrink = 0.2f;
 /// Added to every advance, as a fraction of the size, so that outlined letters do not crowd each other.
 constexpr float kTracking = 0.015f;
+constexpr float kWordTracking = 0.07f;
 
 /// Few sizes, so that a text that pulses reuses its glyphs; a little above the screen's, so that it stays sharp.
 int RasterSize(float screenSize) {
@@ -41,7 +42,9 @@ float TextLayout::Advance(size_t index) const {
     const auto& letters = markup_.letters;
     const char32_t character = letters[index].character;
     const char32_t next = index + 1 < letters.size() ? letters[index + 1].character : ' ';
-    return character < ' ' ? 0 : typeface.Advance(character) + typeface.Kerning(character, next) + kTracking;
+    if (character < ' ') return 0;
+    return typeface.Advance(character) + typeface.Kerning(character, next) +
+           (character == ' ' ? kWordTracking : kTracking);
 }
 
 TextLayout::Line TextLayout::TakeLine(size_t begin, float widest, bool splitWords) const {

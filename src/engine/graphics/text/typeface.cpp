@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
-#include "engine/graphics/built_folder.h"
+#include "engine/data/asset_folders.h"
 #include "engine/graphics/device/surface.h"
 #include "engine/graphics/drawing.h"
 
@@ -21,7 +21,7 @@ struct FontLibrary {
 };
 
 Face OpenFace(Font font) {
-    const auto file = BuiltAssetFolder() / "fonts" / (font == Font::Title ? "title.otf" : "text.otf");
+    const auto file = AssetFolders::Shipped().built / "fonts" / (font == Font::Title ? "title.otf" : "text.otf");
     Face face(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
     if (!face) throw ArtError(fmt::format("cannot read the font {}: {}", file.string(), TTF_GetError()));
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
@@ -35,6 +35,35 @@ int SpacedWidth(TTF_Font* face, std::initializer_list<char32_t> characters) {
     int width = 0;
     TTF_SizeUNICODE(face, text, &width, nullptr);
     return width;
+}
+
+bool IsOnEdge(const Bitmap& shape, int x, int y) {
+    return shape.At(x, y).a > 0 &&
+           std::min({shape.At(x - 1, y).a, shape.At(x + 1, y).a, shape.At(x, y - 1).a, shape.At(x, y + 1).a}) < 128;
+}
+
+/// Runs a round pen along the shape's edge, which must keep `width` from the bitmap's. The library's own outlines
+/// leave holes in the small loops of a heavy font.
+Bitmap OutlineOf(const Bitmap& shape, int width) {
+    const glm::ivec2 size = shape.Size();
+    const int side = 2 * width + 1;
+    std::vector<int> pen(side * side);
+    for (int i = 0; i < side * side; ++i) pen[i] = 255 * (width - std::hypot(i % side - width, i / side - width));
+
+    std::vector<int> cover(size.x * size.y);
+    for (int y = width; y < size.y - width; ++y) {
+        for (int x = width; x < size.x - width; ++x) {
+            if (!IsOnEdge(shape, x, y)) continue;
+            const int reach = shape.At(x, y).a;
+            for (int row = 0; row < side; ++row) {
+                int* line = &cover[(y - width + row) * size.x + x - width];
+                for (int i = 0; i < side; ++i) line[i] = std::max(line[i], pen[row * side + i] + reach);
+            }
+        }
+    }
+    Bitmap outline(size);
+    std::ranges::transform(cover, outline.Data(), [](int value) { return Bitmap::Pixel(std::min(value, 255)); });
+    return outline;
 }
 
 }  // namespace
@@ -96,17 +125,16 @@ const Typeface::Glyph& Typeface::Find(const GlyphShape& shape) {
 
 Bitmap Typeface::Rasterise(const GlyphShape& shape) {
     TTF_Font* face = faces_->drawing.get();
-    TTF_SetFontOutline(face, 0);
     TTF_SetFontSize(face, shape.size);
     int left = 0, top = 0;
     TTF_GlyphMetrics32(face, shape.character, &left, nullptr, nullptr, &top, nullptr);
-    const glm::ivec2 pen = glm::ivec2(std::max(-left, 0), std::max(top, TTF_FontAscent(face))) + shape.outline;
+    const glm::ivec2 pen(std::max(-left, 0), std::max(top, TTF_FontAscent(face)));
 
-    TTF_SetFontOutline(face, shape.outline);
     const Surface surface(TTF_RenderGlyph32_Blended(face, shape.character, {255, 255, 255, 255}));
     const Bounds area = PixelArea(shape);
     if (!surface) return Bitmap(area.Size());
-    return ToBitmap(*surface).Premultiplied().Cropped(pen + glm::ivec2(area.min.x, -area.max.y), area.Size());
+    Bitmap fill = ToBitmap(*surface).Premultiplied().Cropped(pen + glm::ivec2(area.min.x, -area.max.y), area.Size());
+    return shape.outline > 0 ? OutlineOf(fill, shape.outline) : std::move(fill);
 }
 
 }  // namespace kelvarra

@@ -1,0 +1,67 @@
+#include "engine/graphics/graphics.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/time_warp_pass.h"
+#include "engine/graphics/visibility.h"
+#include "engine/scene/scenes.h"
+
+namespace kelvarra {
+namespace {
+
+void ComposeWorld(DrawList& list, const Camera& camera) {
+    std::optional<float> depth;
+    for (const Renderer* renderer : Engine::Get<Visibility>().InDrawingOrder()) {
+        if (depth != renderer->Object().Depth()) list.SetView(camera.View(depth.emplace(renderer->Object().Depth())));
+        const Affine view = list.View();
+        Faults::Contain(renderer, [&] { renderer->Draw(list); });
+        list.SetView(view);
+    }
+    if (camera.PassStrength() > 0) AddTimeWarpPass(list, camera.PassStrength(), Time::Now(Clock::Real));
+}
+
+}  // namespace
+
+Graphics::Graphics(const Window::Options& options) : window_(options) {
+    existing_ = this;
+    Scenes::OnLoaded.Subscribe(this, [this] { painter_.ExpectNewScene(); });
+}
+
+Graphics::~Graphics() {
+    existing_ = nullptr;
+}
+
+void Graphics::Compose(DrawList& list) {
+    const Ref<Camera> camera = Camera::Main();
+    list.Begin(Screen::Size(), camera ? camera->backgroundColor : Color::Black(), Time::SinceSceneLoad());
+    if (camera) ComposeWorld(list, *camera);
+    list.SetView(Screen::CanvasToScreen());
+    OnDrawInterface.Raise(list);
+}
+
+void Graphics::Prepare(bool exact) {
+    const auto start = std::chrono::steady_clock::now();
+    Compose(list_);
+    painter_.Prepare(list_, exact);
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    counters_ = {painter_.DrawCalls(), list_.Indices().size() / 3, painter_.TextureBytes(), taken.count()};
+}
+
+void Graphics::DrawToWindow() {
+    Prepare(false);
+    painter_.PaintWindow();
+    window_.Present();
+}
+
+Bitmap Graphics::DrawToBitmap() {
+    Prepare(true);
+    return painter_.PaintBitmap();
+}
+
+void Graphics::SaveScreenshot(const std::filesystem::path& file) {
+    std::optional<Graphics> borrowed;
+    Graphics& graphics = existing_ ? *existing_ : borrowed.emplace(Window::Options{.offscreen = true});
+    graphics.DrawToBitmap().SavePng(file);
+}
+
+}  // namespace kelvarra
