@@ -1,6 +1,11 @@
 #pragma once
 
+// The library's stable_sort uses a function that the library itself marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

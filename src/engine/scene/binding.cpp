@@ -10,6 +10,9 @@ Binding::Binding(Ref<Referable> target, const OperationInfo& operation, std::vec
 
 void Binding::Call(std::span<const Argument> payload) const {
     if (!target_ && !operation_->isStatic) return;
+    for (const Argument& constant : constants_) {
+        if (!constant.value.has_value() && !constant.target) return;
+    }
     Faults::Contain(target_.Get(), [&] { operation_->call(target_.Get(), constants_.empty() ? payload : constants_); });
 }
 

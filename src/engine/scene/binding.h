@@ -59,7 +59,7 @@ public:
     /// `target` is empty for a static operation.
     Binding(Ref<Referable> target, const OperationInfo& operation, std::vector<Argument> constants);
 
-    /// Does nothing when the target has been destroyed.
+    /// Does nothing when the target, or an object among the constants, has been destroyed.
     void Call(std::span<const Argument> payload = {}) const;
     Binding Remapped(const CopyMap& copies) const;
 
