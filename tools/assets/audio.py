@@ -61,7 +61,8 @@ def trim_tail(samples, channels):
 
 def loudness(samples, channels, window=None):
     """The level in dB, without the deep bass that small speakers lose: overall, or of the loudest window (seconds)."""
-    effects = ["highpass", 100] + (["pad", 0, 1, "stats", "-w", window] if window else ["stats"])
+    # sox ignores the first few windows, so they are filled with silence.
+    effects = ["highpass", 100] + (["pad", 1, 1, "stats", "-w", window] if window else ["stats"])
     report = run("sox", *raw_format(channels), "-", "-n", *effects, stdin=samples.tobytes()).stderr.decode()
     found = re.search(rf"RMS {'Pk' if window else 'lev'} dB\s+(\S+)", report)
     if not found or float(found[1]) < SILENCE_DB:

@@ -10,8 +10,8 @@ from synth import Tone, synthesise
 
 FOLDER = "sounds"
 
-LOUDNESS_DB = -16.0
-LOUDNESS_WINDOW_SECONDS = 0.08
+LOUDNESS_DB = -17.0
+LOUDNESS_WINDOW_SECONDS = 0.05
 #: Samples pass through sox this far below full scale, so that effects may boost.
 HEADROOM_DB = -36.0
 #: Room for reverberation to ring out; what stays silent is trimmed again.
