@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/text/text_layout.h"
 #include "engine/graphics/time_warp_pass.h"
 #include "engine/graphics/visibility.h"
 #include "engine/scene/scenes.h"
@@ -23,8 +24,33 @@ void ComposeWorld(DrawList& list, const Camera& camera) {
 }  // namespace
 
 Graphics::Graphics(const Window::Options& options) : window_(options) {
-    existing_ = this;
     Scenes::OnLoaded.Subscribe(this, [this] { painter_.ExpectNewScene(); });
+    if (!options.offscreen) Rehearse();
+    existing_ = this;
+}
+
+/// Paints a frame that is never shown. A driver compiles a shader when it is first used, which would otherwise be a
+/// hitch at the first bite or time warp.
+void Graphics::Rehearse() {
+    const Vec2 screen = window_.PixelSize();
+    const TextLayout letter("K", {});
+    list_.Begin(screen, Color::Black());
+    float inset = 0;
+    const auto inOwnCall = [&](auto add) {
+        list_.PushClip({Vec2(inset++), screen});
+        add();
+        list_.PopClip();
+    };
+    const auto addEveryShading = [&] {
+        inOwnCall([&] { list_.AddQuad(Sprite(), {Vec2(0), letter.Extent().Size()}); });
+        inOwnCall([&] { letter.Draw(list_, Affine::From(screen / 2.f)); });
+        inOwnCall([&] { letter.Draw(list_, Affine::From(screen / 2.f), {.material = Material::Flash}); });
+    };
+    addEveryShading();
+    AddTimeWarpPass(list_, 1, 0);
+    addEveryShading();
+    painter_.Prepare(list_);
+    painter_.PaintWindow();
 }
 
 Graphics::~Graphics() {

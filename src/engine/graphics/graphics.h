@@ -44,6 +44,7 @@ public:
 
 private:
     void Prepare(bool exact);
+    void Rehearse();
 
     static inline Graphics* existing_ = nullptr;
 

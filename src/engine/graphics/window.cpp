@@ -17,8 +17,12 @@ constexpr glm::ivec2 kSmallestWindow{480, 270};
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#ifdef __gnu_linux__
+        // Wayland cannot work without this folder, and merely trying it prints a complaint of its own.
+        if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (!started) Fail("no display");
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

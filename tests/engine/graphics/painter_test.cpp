@@ -51,6 +51,19 @@ TEST_F(PainterTest, AllMaterialsAndTextShareOneCall) {
     EXPECT_EQ(painter.DrawCalls(), 1);
 }
 
+TEST_F(PainterTest, AlternatingTexturesShareCallsUnlessTheyOverlap) {
+    const Sprite checks = Sprite::Load("tests/checks");
+    for (int i = 0; i < 10; ++i) {
+        const Bounds cell = Bounds::Around({5 + 10 * i, 5}, Vec2(8));
+        list.AddQuad(i % 2 ? checks : Sprite(), cell);
+    }
+    Capture();
+    EXPECT_EQ(painter.DrawCalls(), 2);
+
+    list.AddQuad(Sprite(), {{0, 0}, {100, 10}}, {}, {Color::Green()});
+    EXPECT_THAT(Capture().At(15, 95), IsRgb(0, 255, 0));
+}
+
 TEST_F(PainterTest, ClipsNestAndEnd) {
     list.SetView(Affine::From({0, 0}, 0, Vec2(2)));
     list.PushClip({{0, 0}, {25, 50}});

@@ -8,6 +8,8 @@ constexpr float kDensityForHalfDetail = 1.7f;
 /// A software rasteriser is slowed by every pixel of a dearer shader: more than this share of the screen is worth
 /// a draw call of its own.
 constexpr float kShareWorthACall = 0.25f;
+/// Bounds the search for an earlier call to join.
+constexpr size_t kMostRunsPassed = 200;
 
 /// Judged by the run's first triangle.
 Detail DetailOf(const DrawList& list, const DrawList::Run& run) {
@@ -51,11 +53,12 @@ void Batcher::Build(const DrawList& list, TextureStore& store, bool exact) {
             AddRun(list, run, store.White(batches_.empty() ? nullptr : batches_.back().texture));
         }
     }
+    GatherIndices(list);
 }
 
 void Batcher::AddRun(const DrawList& list, const DrawList::Run& run, const TextureStore::Slot& slot) {
     const auto vertices = std::span(vertices_).subspan(run.firstVertex, run.vertexCount);
-    Batch batch{slot.texture, ShadingOf(run), run.clip, std::nullopt, run.firstIndex, run.indexCount};
+    Batch batch{slot.texture, ShadingOf(run), run.clip};
     if (run.picture && run.picture->repeats) {
         batch.repeatsUpwards = std::ranges::any_of(vertices, [](auto& v) { return v.uv.y < 0 || v.uv.y > 1; });
     }
@@ -71,11 +74,33 @@ void Batcher::AddRun(const DrawList& list, const DrawList::Run& run, const Textu
     batch.area = size.x * size.y;
 
     const float largeArea = list.ScreenSize().x * list.ScreenSize().y * kShareWorthACall;
-    if (batches_.empty() || !CanJoin(batches_.back(), batch, largeArea)) return batches_.push_back(batch);
-    Batch& joined = batches_.back();
-    joined.area += batch.area;
+    Batch& joined = BatchFor(batch, covered, largeArea);
     joined.shading = std::max(joined.shading, batch.shading);
-    joined.indexCount += batch.indexCount;
+    joined.area += batch.area;
+    joined.members.push_back({&run, covered});
+}
+
+Batch& Batcher::BatchFor(const Batch& kind, const Bounds& covered, float largeArea) {
+    const auto touches = [&](const Batch::Member& member) { return member.covered.Overlaps(covered); };
+    size_t passed = 0;
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        if (CanJoin(*batch, kind, largeArea)) return *batch;
+        passed += batch->members.size();
+        if (passed > kMostRunsPassed || !batch->texture || std::ranges::any_of(batch->members, touches)) break;
+    }
+    return batches_.emplace_back(kind);
+}
+
+void Batcher::GatherIndices(const DrawList& list) {
+    indices_.clear();
+    for (Batch& batch : batches_) {
+        batch.firstIndex = indices_.size();
+        for (const Batch::Member& member : batch.members) {
+            const auto indices = list.Indices().subspan(member.run->firstIndex, member.run->indexCount);
+            indices_.insert(indices_.end(), indices.begin(), indices.end());
+        }
+        batch.indexCount = indices_.size() - batch.firstIndex;
+    }
 }
 
 }  // namespace kelvarra

@@ -13,31 +13,43 @@ enum class Shading { Flat, Textured, Effects };
 
 /// One draw call.
 struct Batch {
+    struct Member {
+        const DrawList::Run* run;
+        Bounds covered;
+    };
+
     /// Null for the full-screen pass, which reads the screen.
     const GlTexture* texture = nullptr;
     Shading shading = Shading::Flat;
     Bounds clip;
     /// For a tile: whether it repeats upwards too. A strip that does not must not bleed from top to bottom.
     std::optional<bool> repeatsUpwards;
-    size_t firstIndex = 0;
-    size_t indexCount = 0;
     /// Roughly how many pixels it fills.
     float area = 0;
+    std::vector<Member> members;
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
 };
 
-/// Turns a draw list's runs into draw calls, and its vertices into the device's coordinates.
+/// Turns a draw list's runs into draw calls, and its vertices into the device's coordinates. A run may join an
+/// earlier call if it touches nothing that is drawn in between, so a shoal spread over two pages stays cheap.
 class Batcher {
 public:
     void Build(const DrawList& list, TextureStore& store, bool exact);
 
     std::span<const Batch> Batches() const { return batches_; }
     std::span<const DrawList::ScreenVertex> Vertices() const { return vertices_; }
+    std::span<const VertexIndex> Indices() const { return indices_; }
 
 private:
     void AddRun(const DrawList& list, const DrawList::Run& run, const TextureStore::Slot& slot);
+    /// The batch that may take in a run of this kind, which is added if there is none.
+    Batch& BatchFor(const Batch& kind, const Bounds& covered, float largeArea);
+    void GatherIndices(const DrawList& list);
 
     std::vector<TextureStore::Need> needs_;
     std::vector<DrawList::ScreenVertex> vertices_;
+    std::vector<VertexIndex> indices_;
     std::vector<Batch> batches_;
 };
 

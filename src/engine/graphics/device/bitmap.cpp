@@ -66,6 +66,22 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+Bitmap Bitmap::Sharpened() const {
+    constexpr int kGentleness = 8;
+    using Sum = glm::ivec4;
+    Bitmap result = *this;
+    for (int y = 1; y + 1 < size_.y; ++y) {
+        for (int x = 1; x + 1 < size_.x; ++x) {
+            const Sum own = At(x, y);
+            if (own.a == 0) continue;
+            const Sum around = Sum(At(x - 1, y)) + Sum(At(x + 1, y)) + Sum(At(x, y - 1)) + Sum(At(x, y + 1));
+            const Sum sharp = own + (own * 4 - around) / kGentleness;
+            result.At(x, y) = glm::clamp(sharp, 0, std::clamp(sharp.a, 0, 255));
+        }
+    }
+    return result;
+}
+
 Bitmap Bitmap::Extended(glm::ivec2 topLeft, glm::ivec2 size) const {
     Bitmap result(size);
     for (int y = 0; y < size.y; ++y) {

@@ -31,6 +31,8 @@ public:
     Bitmap UpsideDown() &&;
     /// Half the size, rounded up.
     Bitmap Halved() const;
+    /// Each pixel pushed away from its four neighbours; for premultiplied pixels.
+    Bitmap Sharpened() const;
     /// The rectangle may reach outside, where the nearest edge pixel is repeated.
     Bitmap Extended(glm::ivec2 topLeft, glm::ivec2 size) const;
     /// The rectangle may reach outside, where it is clear.

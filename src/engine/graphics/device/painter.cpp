@@ -1,6 +1,7 @@
 #include "engine/graphics/device/painter.h"
 
 #include "engine/graphics/device/batcher.h"
+#include "engine/graphics/device/heap.h"
 
 namespace kelvarra {
 namespace {
@@ -25,13 +26,13 @@ in vec4 color;
 out vec4 result;
 void main() { result = color; })";
 
-// The bias picks the finer of two mipmaps a little longer, which keeps outlines crisp.
+// The bias keeps to the finer of two mipmaps a little longer: outlines stay crisp and do not yet shimmer.
 constexpr std::string_view kTexturedShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() { result = texture(picture, uv, -0.25) * color; })";
+void main() { result = texture(picture, uv, -0.3) * color; })";
 
 constexpr std::string_view kEffectsShader = R"(
 uniform sampler2D picture;
@@ -40,7 +41,7 @@ in vec4 color;
 in vec4 effect;
 out vec4 result;
 void main() {
-    vec4 texel = texture(picture, uv, -0.25);
+    vec4 texel = texture(picture, uv, -0.3);
     texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), effect.a);
     result = texel * color + vec4(effect.rgb * texel.a, 0.0);
 })";
@@ -87,7 +88,7 @@ public:
         store.BeginFrame(size_.y);
         batcher.Build(list, store, exact);
         glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices().size_bytes(), batcher.Indices().data(), GL_STREAM_DRAW);
     }
 
     void Paint(GLuint framebuffer) {
@@ -132,7 +133,9 @@ private:
     Color background_;
 };
 
-Painter::Painter() : device_(std::make_unique<Device>()) {}
+Painter::Painter() : device_(std::make_unique<Device>()) {
+    KeepLargeBlocksOffHeap();
+}
 
 Painter::~Painter() = default;
 

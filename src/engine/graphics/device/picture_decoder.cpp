@@ -6,7 +6,7 @@ namespace kelvarra {
 namespace {
 
 constexpr int kWorkers = 2;
-constexpr size_t kStockBytes = 20 << 20;
+constexpr size_t kStockBytes = 12 << 20;
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/graphics/device/heap.h"
+
 namespace kelvarra {
 namespace {
 
@@ -24,6 +26,11 @@ TextureStore::Slot Write(const GlTexture& texture, glm::ivec2 topLeft, const Tex
 }  // namespace
 
 TextureStore::Page::Page() : texture(glm::ivec2(kPageSide), Texels::kLevels), packer(kPageSide) {
+    Empty();
+}
+
+void TextureStore::Page::Empty() {
+    packer = ShelfPacker(kPageSide);
     const Texels texels = Texels::White();
     white = Write(texture, *packer.Place(texels.Size()), texels);
 }
@@ -32,19 +39,25 @@ void TextureStore::BeginFrame(int screenHeight) {
     const bool isCoarse = screenHeight <= kTallestCoarseScreen;
     decoder_.SetUsualDetail(isCoarse ? Detail::Half : Detail::Full);
     budget_ = isCoarse ? kCoarseBudget : kFineBudget;
-    if (essentialBytes_ == 0) essentialBytes_ = bytes_;
-    if (bytes_ > std::max(budget_, 2 * essentialBytes_)) Clear();
+    if (essentialBytes_ && bytes_ > std::max(budget_, *essentialBytes_ + budget_ / 2)) Clear();
 }
 
 void TextureStore::ExpectNewScene() {
     if (bytes_ > budget_ / 2) Clear();
+    essentialBytes_.reset();
 }
 
 void TextureStore::Clear() {
     slots_.clear();
-    pages_.clear();
     singles_.clear();
-    bytes_ = essentialBytes_ = 0;
+    bytes_ = 0;
+    essentialBytes_.reset();
+    // The device frees a texture late, so one made in place of the first page would double it for a while.
+    while (pages_.size() > 1) pages_.pop_back();
+    for (Page& page : pages_) {
+        page.Empty();
+        Count(page.texture);
+    }
     decoder_.ForgetTaken();
 }
 
@@ -64,6 +77,10 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
         std::optional<Texels> texels = decoder_.TryTake(*picture, isStored || exact ? detail : Detail::Half);
         if (!texels && (exact || !isStored)) texels = decoder_.Take(*picture, detail);
         if (texels) slots_[picture] = Store(*picture, *texels);
+    }
+    if (!essentialBytes_) {
+        essentialBytes_ = bytes_;
+        TrimHeap();
     }
 }
 

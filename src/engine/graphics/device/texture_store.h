@@ -44,6 +44,7 @@ public:
 private:
     struct Page {
         Page();
+        void Empty();
 
         GlTexture texture;
         ShelfPacker packer;
@@ -61,8 +62,8 @@ private:
     std::deque<GlTexture> singles_;
     std::unordered_map<const Picture*, Slot> slots_;
     size_t bytes_ = 0;
-    /// What the first frame after a fresh start needed, which is the least that can be kept.
-    size_t essentialBytes_ = 0;
+    /// What the first frame of a scene or of a fresh start needed, which is the least that can be kept.
+    std::optional<size_t> essentialBytes_;
     size_t budget_ = 0;
 };
 

@@ -1,0 +1,27 @@
+#include "engine/graphics/device/heap.h"
+
+#include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace kelvarra {
+
+void KeepLargeBlocksOffHeap() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 512 << 10;
+    constexpr int kKeptForReuse = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Or what the driver frees after each frame would go back to the system, to be asked for again in the next.
+    mallopt(M_TRIM_THRESHOLD, kKeptForReuse);
+#endif
+}
+
+void TrimHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace kelvarra
