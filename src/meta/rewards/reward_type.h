@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kelvarra {
+
+enum class RewardType { Adapts, Energy, Gem, Clam, Achievement, Character, Shell, Zone, FriendToken };
+
+}  // namespace kelvarra
