@@ -44,6 +44,16 @@ void AudioSource::PlayOneShot(Clip oneShot) {
     if (CanSound()) Audio::Get().Add({.clip = oneShot, .source = this, .pitch = pitch});
 }
 
+Tween AudioSource::FadeTo(float target, float seconds) {
+    fade_.Stop();
+    return fade_ = Tween::To(*this, &AudioSource::volume, target, seconds);
+}
+
+void AudioSource::SetVolume(float value) {
+    fade_.Stop();
+    volume = value;
+}
+
 bool AudioSource::IsPlaying() const {
     return Audio::Get().MainSoundOf(*this) != nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/audio/clip.h"
 #include "engine/scene/component.h"
 
@@ -27,6 +28,10 @@ public:
     void Stop();
     void PlayOneShot(Clip oneShot);
 
+    /// A later fade, or `SetVolume`, ends this one.
+    Tween FadeTo(float target, float seconds);
+    void SetVolume(float value);
+
     /// Of the main clip.
     bool IsPlaying() const;
     /// Seconds into the main clip.
@@ -49,6 +54,7 @@ private:
 
     /// Where the next `Play` starts, provided that the clip is still the same.
     Cue cue_;
+    Tween fade_;
 };
 
 }  // namespace kelvarra

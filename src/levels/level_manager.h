@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kelvarra {
+
+/// The one manager of a loaded level; the home scene has one too.
+class LevelManager : public Component {
+public:
+    /// The manager of the loaded scene; empty in a scene without one.
+    static inline Ref<LevelManager> Instance;
+
+    bool canResurrect = true;
+    bool isHomeLevel = false;
+    /// An endless level, on which hard mode is never in force.
+    bool isInfinityLevel = false;
+    /// The Deep; set together with `isInfinityLevel`.
+    bool isDeepLevel = false;
+    bool isTimedLevel = false;
+    /// The level opens with a cutscene: it starts on standby and without its music.
+    bool startStandby = false;
+
+    static void Describe(Schema<LevelManager>& type);
+
+private:
+    void OnWake() override;
+};
+
+}  // namespace kelvarra
