@@ -243,6 +243,9 @@ TEST_F(StorageTest, KilledAtAnyMomentNothingStoredIsLost) {
         EXPECT_EQ(Kennel(folder).pets.Select(Where(&Pet::age) < stored).size(), 0u);
         EXPECT_THAT(folder.TakeNotices(), IsEmpty());
     }
+    const SaveFolder tidied(temp.Path());
+    for (const auto& entry : fs::directory_iterator(temp.Path()))
+        EXPECT_THAT(entry.path().string(), Not(HasSubstr("draft")));
 }
 
 TEST(RecordJsonTest, RecordsSurviveTheTripAndBadTextIsRefused) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 
+#include "engine/audio/audio.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/screen.h"
 
@@ -60,6 +61,7 @@ void Camera::OnDisable() {
 }
 
 void Camera::OnLateUpdate() {
+    if (Main() == this) Audio::SetListener(Position());
     const float step = Time::Delta(Clock::Real) / kPassFadeSeconds;
     passStrength_ = std::clamp(passStrength_ + (fullScreenPass ? step : -step), 0.f, 1.f);
 }

@@ -1,6 +1,8 @@
 #include "platform/storage/files.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 
 #include <fcntl.h>
@@ -12,6 +14,8 @@ namespace kelvarra {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kDraftMark = ".draft-";
 
 void FlushToDisk(const fs::path& path) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -35,7 +39,7 @@ std::error_code PrepareFolder(const fs::path& path) {
 
 void ReplaceFile(const fs::path& path, const std::function<void(const fs::path&)>& fill) {
     // Named after the process, because two installs may write to one cloud folder at once.
-    const fs::path draft = WithSuffix(path, fmt::format(".draft-{}", getpid()));
+    const fs::path draft = WithSuffix(path, fmt::format("{}{}", kDraftMark, getpid()));
     try {
         fs::remove(draft);
         fill(draft);
@@ -55,6 +59,16 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
         file.close();
         if (!file) throw std::system_error(errno, std::generic_category());
     });
+}
+
+void RemoveAbandonedDrafts(const fs::path& folder) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        const std::string extension = entry.path().extension();
+        if (!extension.starts_with(kDraftMark)) continue;
+        const pid_t writer = std::atoi(&extension[kDraftMark.size()]);
+        if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ignored);
+    }
 }
 
 fs::path MoveAside(const fs::path& path) {

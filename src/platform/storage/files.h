@@ -25,6 +25,9 @@ std::error_code PrepareFolder(const std::filesystem::path& path);
 void ReplaceFile(const std::filesystem::path& path, const std::function<void(const std::filesystem::path&)>& fill);
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+/// Removes the half-written files that `ReplaceFile` left in a folder when its process was killed.
+void RemoveAbandonedDrafts(const std::filesystem::path& folder);
+
 /// Renames a damaged file to a name that is not taken, and returns that name.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 

@@ -14,6 +14,7 @@ SaveFolder::SaveFolder(const fs::path& path) : path_(fs::absolute(path)) {
     if (const std::error_code error = PrepareFolder(path_)) {
         throw StorageError(fmt::format("Cannot write to the save folder {}: {}", path_.string(), error.message()));
     }
+    RemoveAbandonedDrafts(path_);
 }
 
 fs::path SaveFolder::DefaultPath() {
