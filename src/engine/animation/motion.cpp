@@ -43,7 +43,8 @@ void Motion::BeginIfDue(float time) {
 
 void Motion::PlayTo(float time) {
     BeginIfDue(time);
-    if (!begun_ || !IsPlaying()) return;
+    if (!IsPlaying()) return;
+    if (!begun_) return ShowWaiting();
 
     const bool isOver = time + kTolerance >= TotalSeconds() || seconds == 0;
     const float played = isOver ? 0 : std::max(time - delay, 0.f) / seconds;

@@ -52,6 +52,7 @@ public:
 private:
     virtual void Begin() {}
     virtual void Show(float progress) = 0;
+    virtual void ShowWaiting() {}
     virtual void BeginNextLoop() {}
     void Complete();
 
