@@ -1,0 +1,50 @@
+#include "engine/ui/button.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio.h"
+#include "engine/data/schema.h"
+#include "engine/input/input.h"
+#include "engine/ui/interface.h"
+
+namespace kelvarra {
+
+KV_REGISTER(Button, Control);
+
+void Button::Describe(Schema<Button>& type) {
+    type.Field("onClick", &Button::onClick);
+    type.Field("interactable", &Button::interactable);
+    type.Field("sound", &Button::sound);
+    type.Field("keys", &Button::keys);
+    type.Field("squash", &Button::squash).Between(0, 1);
+    type.Field("greysOut", &Button::greysOut);
+    type.Field("hitPadding", &Button::hitPadding).AtLeast(0);
+    type.Operation("Click", &Button::Click);
+    type.Operation("SetInteractable", [](Button& button, bool value) { button.interactable = value; });
+}
+
+void Button::Click() {
+    if (!interactable) return;
+    Audio::PlayInterface(sound);
+    onClick.Raise();
+}
+
+void Button::OnRelease(bool tapped) {
+    pressed_.SetPressed(false);
+    if (tapped) Click();
+}
+
+void Button::OnPoll() {
+    const auto key = std::ranges::find_if(keys, Input::WasPressed);
+    if (key == keys.end() || !Interface::ReachOf(Object()).screenPoint) return;
+    Input::ConsumePress(*key);
+    pressed_.SetPressed(true);
+    OnRelease(true);
+}
+
+void Button::Restyle(Look& look) const {
+    look.grey |= greysOut && !interactable;
+    look.ScaleAbout(CanvasBox().Center(), pressed_.Scale(squash));
+}
+
+}  // namespace kelvarra

@@ -1,0 +1,74 @@
+#include "engine/ui/popup.h"
+
+#include <deque>
+
+#include "engine/data/resources.h"
+#include "engine/data/schema.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_element.h"
+
+namespace kelvarra {
+
+KV_REGISTER(Popup, Component);
+
+namespace {
+
+class PopupQueue : public System {
+public:
+    struct Waiting {
+        Ref<SceneObject> source;
+        Popup::Notice notice;
+    };
+
+    PopupQueue() : System(Stage::Tweens) {}
+
+    std::deque<Waiting> waiting;
+
+private:
+    void Run() override {
+        if (showing_ || waiting.empty()) return;
+        Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        Popup& popup = next.source->Instantiate().Get<Popup>();
+        showing_ = popup;
+        popup.Object().KeepAcrossScenes();
+        popup.StartRoutine(popup.Present(std::move(next.notice)));
+    }
+
+    Ref<Popup> showing_;
+};
+
+}  // namespace
+
+void Popup::Describe(Schema<Popup>& type) {
+    type.Field("title", &Popup::title);
+    type.Field("message", &Popup::message);
+    type.Field("icon", &Popup::icon);
+}
+
+void Popup::Validate() const {
+    const Ref<UiElement> element = Find<UiElement>();
+    Expect(Find<Canvas>() && element && element->whenHidden == WhenHidden::KeepRunning,
+           "a Canvas, and a UiElement that keeps running when hidden");
+}
+
+void Popup::Enqueue(const std::string& name, Notice notice) {
+    Engine::Get<PopupQueue>().waiting.push_back({Resources::Template("popups/" + name), std::move(notice)});
+}
+
+Routine Popup::Present(Notice notice) {
+    if (title) title->SetText(notice.title);
+    if (message) message->SetText(notice.message);
+    if (icon && notice.icon) icon->sprite = notice.icon;
+
+    const Ref<UiElement> element = Get<UiElement>();
+    element->Show();
+    co_await Wait(notice.lifetime, Clock::Real);
+    element->Hide();
+    co_await WaitUntil([element] { return element->IsGone(); });
+    Object().Destroy();
+}
+
+}  // namespace kelvarra
