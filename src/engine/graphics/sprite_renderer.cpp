@@ -1,21 +1,9 @@
 #include "engine/graphics/sprite_renderer.h"
 
 #include "engine/data/schema.h"
-#include "engine/graphics/draw_list.h"
+#include "engine/graphics/sway.h"
 
 namespace kelvarra {
-namespace {
-
-constexpr int kSwayRows = 9;
-/// In radians: how far a plant's tip trails its root, and one plant the next for each unit between them.
-constexpr float kTipDelay = 2;
-constexpr float kDelayPerUnit = 0.21f;
-
-float HeightFromPivot(const Bounds& area) {
-    return std::max(area.max.y, -area.min.y);
-}
-
-}  // namespace
 
 KV_REGISTER(SpriteRenderer, Renderer);
 
@@ -46,7 +34,7 @@ Bounds SpriteRenderer::Area() const {
 Bounds SpriteRenderer::LocalBounds() const {
     const Bounds area = Affine::From(Vec2(0), 0, Flip()).Enclose(Area());
     if (sway == 0 || area.IsEmpty()) return area;
-    const Vec2 swing(ToRadians(sway) * HeightFromPivot(area), 0);
+    const Vec2 swing(Sway{sway}.Reach(area), 0);
     return {area.min - swing, area.max + swing};
 }
 
@@ -55,25 +43,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
     if (area.IsEmpty()) return;
     const Affine transform = Object().DrawnMatrix() * Affine::From(Vec2(0), 0, Flip());
     const Vec2 repeats = tiled && sprite ? area.Size() / sprite.Size() : Vec2(1);
-    if (sway > 0) return DrawSwaying(list, transform, area, repeats);
-    list.AddQuad(sprite, area, transform, OwnPaint(), {Vec2(0), repeats});
-}
-
-void SpriteRenderer::DrawSwaying(DrawList& list, const Affine& transform, const Bounds& area, Vec2 repeats) const {
-    static Mesh strip;
-    strip.Clear();
-    const float height = HeightFromPivot(area);
-    const float phase = 2 * kPi * swaySpeed * list.Time() - Position().x * kDelayPerUnit;
-    for (int row = 0; row < kSwayRows; ++row) {
-        const float v = static_cast<float>(row) / (kSwayRows - 1);
-        const float y = std::lerp(area.min.y, area.max.y, v);
-        const float along = std::abs(y) / height;
-        const float shift = ToRadians(sway) * height * along * along * std::sin(phase - along * kTipDelay);
-        strip.vertices.push_back({{area.min.x + shift, y}, Vec2(0, v) * repeats});
-        strip.vertices.push_back({{area.max.x + shift, y}, Vec2(1, v) * repeats});
-    }
-    strip.JoinGrid(2, kSwayRows);
-    list.AddMesh(sprite, strip, transform, OwnPaint());
+    if (sway == 0) return list.AddQuad(sprite, area, transform, OwnPaint(), {Vec2(0), repeats});
+    list.AddMesh(sprite, Sway{sway, swaySpeed}.Strip(area, transform, list.Time(), repeats), {}, OwnPaint());
 }
 
 }  // namespace kelvarra

@@ -32,7 +32,6 @@ private:
     Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
     /// What the picture covers before it is flipped or swayed.
     Bounds Area() const;
-    void DrawSwaying(DrawList& list, const Affine& transform, const Bounds& area, Vec2 repeats) const;
 };
 
 }  // namespace kelvarra
