@@ -95,7 +95,7 @@ void Interface::Draw(DrawList& list) const {
     for (const auto& [widget, look] : drawn_) {
         if (!widget || look.drawnClip.IsEmpty()) continue;
         list.PushClip(look.drawnClip);
-        static_cast<const Graphic&>(*widget).Draw(list, look.motion * widget->Object().Matrix(), look);
+        static_cast<const Graphic&>(*widget).Draw(list, look.motion * widget->Object().DrawnMatrix(), look);
         list.PopClip();
     }
 }
