@@ -2,6 +2,7 @@
 
 #include "core/util/comparator.h"
 #include "core/util/date_time_text.h"
+#include "core/util/helper.h"
 #include "core/util/type_extensions.h"
 #include "core/values/modifier.h"
 #include "core/values/stat.h"
@@ -45,6 +46,14 @@ TEST_F(ModifierTest, ItAnnouncesItsEndInGameTimeUnlessItIsLastingOrRemoved) {
     EXPECT_THAT(ended, testing::ElementsAre(3));
     EXPECT_FALSE(Named("Timed").Find<Modifier>());
     EXPECT_TRUE(Named("Lasting").Find<Modifier>());
+}
+
+using HelperTest = EngineTest;
+
+TEST_F(HelperTest, TheMiddleOfTheCanvasIsWhereTheCameraLooks) {
+    StartScene(R"([{name: Eye, at: [30, -8], Camera: {}},
+                   {name: Hud, Canvas: {}, children: [{name: Score, Rect: {size: 50}}]}])");
+    EXPECT_LT(glm::distance(Helper::GetWorldPositionOfCanvasElement(Named("Score")), Vec2(30, -8)), 1e-3f);
 }
 
 TEST(TimeTextTest, TimesAreRoundedDown) {
