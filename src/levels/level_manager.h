@@ -1,8 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace kelvarra {
+
+class ObjectPooler;
 
 /// The one manager of a loaded level; the home scene has one too.
 class LevelManager : public Component {
@@ -19,6 +24,9 @@ public:
     bool isTimedLevel = false;
     /// The level opens with a cutscene: it starts on standby and without its music.
     bool startStandby = false;
+
+    /// The level's pools by key; see `ObjectPooler::CreatePool`.
+    std::map<std::string, Ref<ObjectPooler>> ObjectPools;
 
     static void Describe(Schema<LevelManager>& type);
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "levels/effects/effect.h"
+
+namespace kelvarra {
+
+class ParticleEmitter;
+
+/// A burst of particles. It ends by its `displayDuration`, or by its emitter's `deactivateWhenFinished`.
+class EffectParticle : public Effect {
+public:
+    void StartEffect(Vec2 position) { StartEffect(position, Object().Rotation()); }
+    void StartEffect(Vec2 position, float rotation);
+    /// The copy moves along with `parent`. Returns its emitter.
+    Ref<ParticleEmitter> StartEffect(Vec2 position, SceneObject& parent);
+
+private:
+    void Validate() const override;
+    void PlayAt(Vec2 position, float rotation);
+};
+
+}  // namespace kelvarra
