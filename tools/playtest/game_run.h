@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/engine.h"
+#include "engine/graphics/graphics.h"
+#include "platform/device.h"
+
+namespace kelvarra {
+
+struct RunOptions {
+    EngineOptions engine;
+    /// Without a save folder, the run has a temporary one.
+    DeviceOptions device;
+    glm::ivec2 screenSize{1280, 720};
+};
+
+/// The real game without a window, on a virtual clock and calendar.
+class GameRun {
+public:
+    static constexpr float kFrame = 1.f / 60;
+
+    explicit GameRun(RunOptions options);
+    ~GameRun();
+
+    /// Starts the engine and the device without loading a scene, unless they are running.
+    void Prepare();
+    /// Enters the boot scene, unless the game has booted.
+    void Boot();
+    void Quit();
+    bool HasBooted() const { return booted_; }
+
+    /// These throw PlaytestFailure when the game faults.
+    void RunFrame();
+    void RunFor(float seconds);
+    /// Whether `condition` came to hold within `seconds`.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+    static void ExpectNoFaults();
+
+    void MoveCalendar(std::chrono::duration<double> by) { sinceFirstDay_ += by; }
+    /// Made on first use, since most runs never draw.
+    Graphics& GetGraphics();
+    const RunOptions& Options() const { return options_; }
+
+    /// Raised after each frame with the milliseconds that it took.
+    Event<double> OnFrameRun;
+
+private:
+    RunOptions options_;
+    bool ownsSaveFolder_ = false;
+    bool booted_ = false;
+    std::chrono::duration<double> sinceFirstDay_{0};
+    std::optional<Graphics> graphics_;
+    std::optional<Engine> engine_;
+};
+
+}  // namespace kelvarra
