@@ -37,6 +37,7 @@ GameRun::~GameRun() {
 void GameRun::Prepare() {
     if (engine_) return;
     engine_.emplace(options_.engine);
+    hands_.emplace(*this);
     Screen::SetSize(options_.screenSize);
     Device& device = Engine::Provide(std::make_unique<Device>(options_.device));
     device.links = std::make_unique<RecordedLinks>();

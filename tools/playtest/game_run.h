@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/graphics.h"
 #include "platform/device.h"
+#include "playtest/hands.h"
 
 namespace kelvarra {
 
@@ -44,6 +45,7 @@ public:
     void MoveCalendar(std::chrono::duration<double> by) { sinceFirstDay_ += by; }
     /// Made on first use, since most runs never draw.
     Graphics& GetGraphics();
+    Hands& GetHands() { return *hands_; }
     const RunOptions& Options() const { return options_; }
 
     /// Raised after each frame with the milliseconds that it took.
@@ -56,6 +58,7 @@ private:
     std::chrono::duration<double> sinceFirstDay_{0};
     std::optional<Graphics> graphics_;
     std::optional<Engine> engine_;
+    std::optional<Hands> hands_;
 };
 
 }  // namespace kelvarra

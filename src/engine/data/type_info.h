@@ -112,6 +112,7 @@ public:
     /// Which of a component's per-frame callbacks exist, so that the others cost nothing.
     std::array<bool, 3> updatesIn{};
     bool watchesPose = false;
+    bool answersPointers = false;
 };
 
 template <class T>

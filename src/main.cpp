@@ -1,0 +1,87 @@
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "core/flow/boot.h"
+#include "engine/audio/audio.h"
+#include "engine/command_line.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/window_events.h"
+#include "engine/log.h"
+#include "platform/device.h"
+
+namespace kelvarra {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kelvarra [--size WxH] [--save-dir DIR] [--cloud-dir DIR] [--assets DIR] [--seed N] [--verbose]\n";
+/// How often a minimised game looks for being brought back.
+constexpr int kMinimisedFrameRate = 10;
+
+struct Options {
+    Window::Options window{.title = "Kelvarra"};
+    EngineOptions engine{.seed = std::random_device()()};
+    DeviceOptions device;
+    bool help = false;
+};
+
+Options ReadOptions(int argc, char** argv) {
+    Options options;
+    CommandLine line;
+    line.Option("--size", [&](const std::string& size) { options.window.size = ParseScreenSize(size); });
+    line.Option("--save-dir", [&](const std::string& folder) { options.device.saveDir = folder; });
+    line.Option("--cloud-dir", [&](const std::string& folder) { options.device.cloudDir = folder; });
+    line.Option("--assets", [&](const std::string& folder) { options.engine.assets.data = {folder}; });
+    line.Option("--seed", [&](const std::string& seed) { options.engine.seed = ParseArgument<uint64_t>(seed); });
+    line.Flag("--verbose", Log::verbose);
+    line.Flag("--help", options.help);
+    const std::vector<std::string> others = line.Parse(argc, argv);
+    if (!others.empty()) throw UsageError("unexpected argument " + others.front());
+    return options;
+}
+
+/// Returns false if the game had to stop for a broken asset.
+bool Play(const Options& options) {
+    Graphics graphics(options.window);
+    Window& window = graphics.GetWindow();
+    Engine engine(options.engine);
+    Engine::Provide(std::make_unique<Device>(options.device));
+    Audio::SetSpeakers(Speakers::Open());
+    BootGame();
+
+    auto lastFrame = std::chrono::steady_clock::now();
+    while (PumpWindowEvents(window) && !Faults::HasBrokenData()) {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+        if (window.IsMinimised()) {
+            window.AwaitNextFrame(kMinimisedFrameRate);
+            continue;
+        }
+        Screen::SetSize(window.PixelSize());
+        engine.RunFrame(elapsed.count());
+        graphics.DrawToWindow();
+        window.AwaitNextFrame(Engine::TargetFrameRate());
+    }
+    return !Faults::HasBrokenData();
+}
+
+}  // namespace
+}  // namespace kelvarra
+
+int main(int argc, char** argv) {
+    using namespace kelvarra;
+    try {
+        const Options options = ReadOptions(argc, argv);
+        if (!options.help) return Play(options) ? 0 : 1;
+        std::fputs(kUsage, stdout);
+        return 0;
+    } catch (const UsageError& error) {
+        Log::Error("{}", error.what());
+        std::fputs(kUsage, stderr);
+        return 2;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,111 @@
+#include "playtest/probes.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "core/flow/game_manager.h"
+#include "core/wallet/currency_manager.h"
+#include "engine/command_line.h"
+#include "engine/data/enum_names.h"
+#include "engine/graphics/world_text.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_element.h"
+#include "platform/device.h"
+#include "playtest/hands.h"
+
+namespace kelvarra {
+namespace {
+
+const std::string kNone = "none";
+
+std::string Text(const auto& value) {
+    return fmt::format("{}", value);
+}
+
+std::string Currency(const std::string& name) {
+    const auto type = ParseEnum<CurrencyType>(name);
+    if (!type) throw UsageError("unknown currency " + name);
+    return Text(CurrencyManager::GetCurrency(*type));
+}
+
+std::string IsElementVisible(const std::string& name) {
+    const auto isIt = [&](const Ref<UiElement>& element) { return element->ElementName() == name; };
+    return Text(std::ranges::any_of(UiElement::Visible(), isIt));
+}
+
+std::string CountActive(const std::string& name) {
+    return Text(std::ranges::count_if(ObjectsCalled(name), [](const auto& object) { return object->IsActive(); }));
+}
+
+/// Of several labels of that name, one that is active.
+std::string LabelText(const std::string& name) {
+    std::string text = kNone;
+    for (const auto& object : ObjectsCalled(name)) {
+        const Ref<Label> label = object->FindInChildren<Label>();
+        const Ref<WorldText> sign = object->Find<WorldText>();
+        if (!label && !sign) continue;
+        text = label ? label->Text() : sign->Text();
+        if (object->IsActive()) break;
+    }
+    return text;
+}
+
+const std::map<std::string, std::function<std::string()>> kProbes{
+    {"scene", [] { return Scenes::CurrentName(); }},
+    {"state", [] { return Text(EnumName(GameManager::GetState())); }},
+    {"view", [] { return Text(EnumName(GameManager::GetViewState())); }},
+    {"time", [] { return Text(Time::SinceSceneLoad()); }},
+    {"timeScale", [] { return Text(Time::Scale()); }},
+    {"objects", [] { return Text(World::ObjectCount()); }},
+    {"hash", [] { return fmt::format("h{:016x}", Physics::StateHash()); }},
+};
+
+/// Those written `family.NAME`.
+const std::map<std::string, std::function<std::string(const std::string&)>> kFamilies{
+    {"currency", Currency},
+    {"pref", [](const std::string& key) { return Device::Get().preferences->GetText(key, kNone); }},
+    {"visible", IsElementVisible},
+    {"text", LabelText},
+    {"active", CountActive},
+    {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
+};
+
+std::optional<double> AsNumber(const std::string& text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+std::string ReadProbe(const std::string& probe) {
+    if (kProbes.contains(probe)) return kProbes.at(probe)();
+    const size_t dot = probe.find('.');
+    const auto family = kFamilies.find(probe.substr(0, dot));
+    if (dot == probe.npos || family == kFamilies.end()) throw UsageError("unknown probe " + probe);
+    return family->second(probe.substr(dot + 1));
+}
+
+bool Compare(const std::string& found, const std::string& op, const std::string& expected) {
+    const auto a = AsNumber(found);
+    const auto b = AsNumber(expected);
+    const std::partial_ordering order = a && b              ? *a <=> *b
+                                        : found == expected ? std::partial_ordering::equivalent
+                                                            : std::partial_ordering::unordered;
+    if (op == "==") return order == 0;
+    if (op == "!=") return order != 0;
+    if (op == "<") return order < 0;
+    if (op == "<=") return order <= 0;
+    if (op == ">") return order > 0;
+    if (op == ">=") return order >= 0;
+    throw UsageError("expected one of == != < <= > >=, found " + op);
+}
+
+}  // namespace kelvarra

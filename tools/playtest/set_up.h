@@ -1,0 +1,16 @@
+#pragma once
+
+#include "playtest/script.h"
+
+// The commands that arrange what no player can.
+
+namespace kelvarra {
+
+void SetPreference(GameRun& game, const Words& arguments);
+void GiveCurrency(GameRun& game, const Words& arguments);
+void LoadSceneFile(GameRun& game, const Words& arguments);
+void SpawnTemplate(GameRun& game, const Words& arguments);
+void MoveObject(GameRun& game, const Words& arguments);
+void CallOperation(GameRun& game, const Words& arguments);
+
+}  // namespace kelvarra
