@@ -134,8 +134,8 @@ void Hands::PressKey(Key key, float holdSeconds) {
 bool Hands::Steer(Vec2 tilt) {
     const Ref<Joystick> stick = StickOnScreen();
     // A stick that was hidden for a moment has let go of the thumb.
-    const bool slipped = stick && Time::FrameCount() > steeredInFrame_ && glm::length(lastTilt_) > kFirmTilt &&
-                         !stick->IsPressed();
+    const bool slipped =
+        stick && Time::FrameCount() > steeredInFrame_ && glm::length(lastTilt_) > kFirmTilt && !stick->IsPressed();
     if (!stick || slipped) ReleaseStick();
     if (!stick) return false;
 

@@ -51,7 +51,7 @@ std::string LabelText(const std::string& name) {
         const Ref<Label> label = object->FindInChildren<Label>();
         const Ref<WorldText> sign = object->Find<WorldText>();
         if (!label && !sign) continue;
-        text = label ? label->Text() : sign->Text();
+        text = label ? label->Text() : sign->text;
         if (object->IsActive()) break;
     }
     return text;
@@ -59,7 +59,7 @@ std::string LabelText(const std::string& name) {
 
 const std::map<std::string, std::function<std::string()>> kProbes{
     {"scene", [] { return Scenes::CurrentName(); }},
-    {"state", [] { return Text(EnumName(GameManager::GetState())); }},
+    {"state", [] { return Text(EnumName(GameManager::GetGameState())); }},
     {"view", [] { return Text(EnumName(GameManager::GetViewState())); }},
     {"time", [] { return Text(Time::SinceSceneLoad()); }},
     {"timeScale", [] { return Text(Time::Scale()); }},

@@ -83,11 +83,11 @@ public:
             !requires(void (Component::*own)()) { own = &T::OnLateUpdate; }
     };
     type.watchesPose = !requires(void (Component::*own)(PoseChange)) { own = &T::OnPoseChanged; };
-            type.answersPointers = !requires(void (Component::*own)()) {
-                own = &T::OnPointerEnter;
-                own = &T::OnPointerDown;
-                own = &T::OnTap;
-            };
+    type.answersPointers = !requires(void (Component::*own)()) {
+        own = &T::OnPointerEnter;
+        own = &T::OnPointerDown;
+        own = &T::OnTap;
+    };
 } if constexpr (HasDescription<T>) {
     Schema schema(type);
     T::Describe(schema);

@@ -10,15 +10,18 @@
 namespace kelvarra {
 namespace {
 
-void ComposeWorld(DrawList& list, const Camera& camera) {
+void ComposeWorld(DrawList& list) {
+    const Ref<Camera> camera = Camera::Main();
+    list.Begin(Screen::Size(), camera ? camera->backgroundColor : Color::Black(), Time::SinceSceneLoad());
+    if (!camera) return;
     std::optional<float> depth;
     for (const Renderer* renderer : Engine::Get<Visibility>().InDrawingOrder()) {
-        if (depth != renderer->Object().Depth()) list.SetView(camera.View(depth.emplace(renderer->Object().Depth())));
+        if (depth != renderer->Object().Depth()) list.SetView(camera->View(depth.emplace(renderer->Object().Depth())));
         const Affine view = list.View();
         Faults::Contain(renderer, [&] { renderer->Draw(list); });
         list.SetView(view);
     }
-    if (camera.PassStrength() > 0) AddTimeWarpPass(list, camera.PassStrength(), Time::Now(Clock::Real));
+    if (camera->PassStrength() > 0) AddTimeWarpPass(list, camera->PassStrength(), Time::Now(Clock::Real));
 }
 
 }  // namespace
@@ -58,9 +61,7 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Compose(DrawList& list) {
-    const Ref<Camera> camera = Camera::Main();
-    list.Begin(Screen::Size(), camera ? camera->backgroundColor : Color::Black(), Time::SinceSceneLoad());
-    if (camera) ComposeWorld(list, *camera);
+    ComposeWorld(list);
     list.SetView(Screen::CanvasToScreen());
     OnDrawInterface.Raise(list);
 }
@@ -81,6 +82,12 @@ void Graphics::DrawToWindow() {
 
 Bitmap Graphics::DrawToBitmap() {
     Prepare(true);
+    return painter_.PaintBitmap();
+}
+
+Bitmap Graphics::DrawWorldToBitmap() {
+    ComposeWorld(list_);
+    painter_.Prepare(list_, true);
     return painter_.PaintBitmap();
 }
 

@@ -33,6 +33,8 @@ public:
     /// Draws a frame and shows it.
     void DrawToWindow();
     Bitmap DrawToBitmap();
+    /// The same without the interface.
+    Bitmap DrawWorldToBitmap();
     /// Does the work that `Counters` measures and paints nothing.
     void Prepare() { Prepare(false); }
     const Counters& LastFrame() const { return counters_; }
