@@ -14,6 +14,7 @@ constexpr float kFriction = 3;
 constexpr float kFrictionPastEnd = 30;
 constexpr float kSpringBack = 14;
 constexpr float kSpeedTracking = 25;
+constexpr float kWheelEasing = 18;
 
 // Speeds in units per second.
 constexpr float kRestSpeed = 6;
@@ -73,7 +74,7 @@ float ScrollView::MostOvershoot() const {
 
 void ScrollView::Grab(Vec2 point) {
     held_ = true;
-    speed_ = 0;
+    speed_ = wheeled_ = 0;
     lastOffset_ = offset_;
     dragOrigin_ = Along(point) - offset_;
 }
@@ -86,9 +87,9 @@ void ScrollView::Drag(Vec2 point) {
 }
 
 void ScrollView::Wheel(Vec2 notches) {
-    // Just the speed that coasts that far, but not past an end.
-    const float goal = offset_ + speed_ / kFriction + (notches.x - notches.y) * kWheelStep;
-    speed_ = (std::clamp(goal, 0.f, range_) - offset_) * kFriction;
+    const float goal = offset_ + wheeled_ + (notches.x - notches.y) * kWheelStep;
+    wheeled_ = std::clamp(goal, 0.f, range_) - offset_;
+    speed_ = 0;
     movedByPlayer_ = true;
 }
 
@@ -105,7 +106,9 @@ void ScrollView::OnUpdate() {
 }
 
 void ScrollView::Coast(float seconds) {
-    offset_ += speed_ * seconds;
+    const float turned = std::abs(wheeled_) < kRestDistance ? wheeled_ : wheeled_ * (1 - Decay(kWheelEasing, seconds));
+    wheeled_ -= turned;
+    offset_ += turned + speed_ * seconds;
     const float excess = Overshoot(offset_);
     speed_ *= Decay(excess == 0 ? kFriction : kFrictionPastEnd, seconds);
     if (std::abs(speed_) < kRestSpeed) speed_ = 0;
@@ -116,7 +119,7 @@ void ScrollView::TakeWrittenPosition() {
     if (published_ == position) return;
     const float fraction = std::isfinite(position) ? position : 0;
     offset_ = std::clamp((horizontal ? fraction : 1 - fraction) * range_, -MostOvershoot(), range_ + MostOvershoot());
-    speed_ = 0;
+    speed_ = wheeled_ = 0;
     movedByPlayer_ = false;
 }
 

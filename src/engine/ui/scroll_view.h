@@ -49,6 +49,8 @@ private:
     float offset_ = 0;
     float range_ = 0;
     float speed_ = 0;
+    /// What the wheel has yet to add to the offset.
+    float wheeled_ = 0;
     float lastOffset_ = 0;
     /// Where the finger would have to be for an offset of zero.
     float dragOrigin_ = 0;

@@ -28,14 +28,15 @@ Bounds TouchButton::HitArea() const {
 }
 
 void TouchButton::OnPress(Vec2) {
-    touched_ = touchBegan_ = true;
+    touched_ = true;
+    touchedIn_ = Time::FrameCount();
 }
 
 void TouchButton::OnPoll() {
     // A press must not outlast a time in which the button was away.
     if (std::exchange(polledIn_, Time::FrameCount()) + 1 != Time::FrameCount()) pressWaiting_ = reading_ = false;
 
-    const bool began = std::exchange(touchBegan_, false) || std::ranges::any_of(keys, Input::WasPressed);
+    const bool began = touchedIn_ == Time::FrameCount() || std::ranges::any_of(keys, Input::WasPressed);
     const bool held = touched_ || std::ranges::any_of(keys, Input::IsHeld);
     pressWaiting_ |= began;
     if (pressWaiting_) {

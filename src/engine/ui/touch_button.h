@@ -34,8 +34,8 @@ private:
 
     Squash squash_;
     uint64_t polledIn_ = 0;
+    uint64_t touchedIn_ = 0;
     bool touched_ = false;
-    bool touchBegan_ = false;
     /// A press that the axis has not shown yet.
     bool pressWaiting_ = false;
     bool reading_ = false;
