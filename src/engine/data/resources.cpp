@@ -63,6 +63,14 @@ void Resources::Fill(ObjectBuilder& builder) {
     }
 }
 
+std::string Resources::PathOf(const SceneObject& object) {
+    if (object.Parent()) return PathOf(*object.Parent()) + "/" + object.Name();
+    for (const auto& [path, root] : Engine::Get<Resources>().templates_) {
+        if (root == &object) return path;
+    }
+    return object.Name();
+}
+
 SceneObject& Resources::TemplateAt(const Node& path) {
     if (!templates_.contains(path.Text())) {
         Loading([&] {

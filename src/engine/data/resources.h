@@ -30,6 +30,9 @@ public:
     Resources();
 
     static SceneObject& Template(const std::string& path);
+    /// The path of a template, followed by the way down to `object` if that is a child of it. Any other object
+    /// answers with its place in the scene.
+    static std::string PathOf(const SceneObject& object);
     template <std::derived_from<Asset> T>
     static T& Load(const std::string& path) {
         return static_cast<T&>(Engine::Get<Resources>().AssetAt(Request(path), TypeOf<T>()));

@@ -23,7 +23,7 @@ private:
     void OnDisable() override;
 
     void Attach(Destructible& destructible);
-    void ShowLife();
+    void ShowLife(const Destructible& destructible);
 
     Ref<Destructible> _destructible;
 };
