@@ -1,6 +1,7 @@
 #include "engine/graphics/particles/particle_emitter.h"
 
 #include "engine/data/schema.h"
+#include "engine/graphics/graphics.h"
 #include "support/engine_test.h"
 
 namespace kelvarra {
@@ -148,6 +149,23 @@ TEST_F(ParticleEmitterTest, OnlyCollidingEmittersDrawFromTheGamesGenerator) {
     Emitter().collidesWith = LayerMask::All();
     Emitter().Emit(5);
     EXPECT_NE(Random::Game().State(), before);
+}
+
+TEST_F(ParticleEmitterTest, UnderACanvasShowsOnceAndWhereverTheCameraIs) {
+    StartScene(R"(
+- {name: Eye, Camera: {}}
+- Canvas:
+  children: [{name: Source, CanvasParticles: {}, ParticleEmitter: {loop: true, duration: 0.2, bursts: 1, lifetime: 9}}]
+)");
+    for (const float x : {0, 900}) {
+        const size_t before = Count();
+        Named("Eye").SetPosition({x, 0});
+        RunFor(0.5f);
+        DrawList list;
+        Graphics::Compose(list);
+        EXPECT_GT(Count(), before);
+        EXPECT_EQ(list.Vertices().size(), 4 * Count());
+    }
 }
 
 TEST_F(ParticleEmitterTest, ReadsEveryFormOfGradient) {

@@ -91,12 +91,11 @@ TEST_F(TerrainTest, RebuildsFromAnyPointsAtRunTime) {
 }
 
 TEST_F(TerrainTest, DrawsOnlyWhatIsInSightAndTheSameEachTime) {
-    const auto vertexCount = [&](const std::string& reach, uint64_t seed) {
-        options.seed = seed;
+    const auto vertexCount = [&](const std::string& reach) {
         StartWith("form: Ground, growth: 0, points: [[-" + reach + ", -9], [" + reach + ", -9]]");
         return Drawn().Vertices().size();
     };
-    EXPECT_LT(vertexCount("2000", 1), vertexCount("100", 1) * 1.3);
+    EXPECT_LT(vertexCount("2000"), vertexCount("100") * 1.3);
 
     const auto sum = [&](uint64_t seed) {
         options.seed = seed;

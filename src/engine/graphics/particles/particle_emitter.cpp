@@ -166,7 +166,7 @@ bool ParticleEmitter::RunFrame() {
 
 // An ambient loop stands still while neither its particles nor any place that they could reach is in sight.
 bool ParticleEmitter::IsDormant() const {
-    return emitting_ && loop && collidesWith.bits == 0 && !IsVisible() && Camera::Main();
+    return emitting_ && loop && collidesWith.bits == 0 && inWorld_ && !IsVisible() && Camera::Main();
 }
 
 void ParticleEmitter::Warm() {
@@ -336,9 +336,13 @@ Bounds ParticleEmitter::WorldBounds() const {
 }
 
 void ParticleEmitter::Draw(DrawList& list) const {
+    if (inWorld_) DrawParticles(list, {}, OwnPaint());
+}
+
+void ParticleEmitter::DrawParticles(DrawList& list, const Affine& transform, Paint paint) const {
     constexpr Bounds kUnitSquare{{-0.5f, -0.5f}, {0.5f, 0.5f}};
-    const Affine toWorld = ParticlesToWorld();
-    Paint paint = OwnPaint();
+    const Affine toWorld = transform * ParticlesToWorld();
+    const Color tint = paint.color;
     for (const Particle& particle : particles_) {
         if (particle.lifeLeft <= 0) continue;
         const float age = particle.Age();
@@ -348,7 +352,7 @@ void ParticleEmitter::Draw(DrawList& list) const {
             scale.x += glm::length(particle.velocity) * stretch;
             angle += AngleOf(particle.velocity);
         }
-        paint.color = color * particle.color * colorOverLife.At(age);
+        paint.color = tint * particle.color * colorOverLife.At(age);
         const Sprite sprite = sprites.empty() ? Sprite() : sprites[particle.sprite % sprites.size()];
         list.AddQuad(sprite, sprite ? sprite.LocalBounds() : kUnitSquare,
                      toWorld * Affine::From(particle.position, angle, scale), paint);

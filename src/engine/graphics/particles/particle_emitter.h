@@ -118,6 +118,10 @@ public:
     /// To read and to change; good until the next `Emit` or frame.
     std::span<Particle> Particles() { return particles_; }
 
+    /// For an emitter that something else shows, with `DrawParticles`: the camera then ignores it.
+    void LeaveWorld() { inWorld_ = false; }
+    void DrawParticles(DrawList& list, const Affine& transform, Paint paint) const;
+
     Bounds LocalBounds() const override { return Object().Matrix().Inverse().Enclose(WorldBounds()); }
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) const override;
@@ -163,6 +167,7 @@ private:
     /// Until its first step, before which it may still be placed and set up.
     bool fresh_ = false;
     bool enlisted_ = false;
+    bool inWorld_ = true;
 };
 
 }  // namespace kelvarra

@@ -49,8 +49,8 @@ void ValidateLoop(const std::vector<CurvePoint>& points) {
 
 }  // namespace
 
-struct Terrain::Look {
-    explicit Look(const Terrain& terrain)
+struct Terrain::Meshes {
+    explicit Meshes(const Terrain& terrain)
         : shape{terrain.outlines_, terrain.bounds_, Normalized(terrain.Object().Matrix().Inverse().Vector({0, 1})),
                 terrain.style, terrain.tint_},
           fill(shape),
@@ -133,24 +133,24 @@ void Terrain::Rebuild() {
     }
     if (const Ref<OutlineCollider> collider = Find<OutlineCollider>()) collider->SetOutlines(std::move(coarse));
     reach_ = style && !bounds_.IsEmpty() ? bounds_.Expanded(style->Overhang()) : bounds_;
-    look_.reset();
+    meshes_.reset();
     BoundsChanged();
 }
 
 void Terrain::SetTint(Gradient tint) {
     tint_ = std::move(tint);
-    look_.reset();
+    meshes_.reset();
 }
 
 void Terrain::Draw(DrawList& list) const {
     if (outlines_.empty() || !style) return;
-    if (!look_) look_ = std::make_unique<Look>(*this);
+    if (!meshes_) meshes_ = std::make_unique<Meshes>(*this);
     const Affine transform = Object().DrawnMatrix();
     const Bounds inSight = transform.Inverse().Enclose(list.VisibleArea());
     const Paint paint = OwnPaint();
-    look_->growth.Draw(list, transform, inSight, paint);
-    look_->fill.Draw(list, transform, inSight, paint);
-    for (const TerrainEdge& edge : look_->edges) edge.Draw(list, transform, inSight, paint);
+    meshes_->growth.Draw(list, transform, inSight, paint);
+    meshes_->fill.Draw(list, transform, inSight, paint);
+    for (const TerrainEdge& edge : meshes_->edges) edge.Draw(list, transform, inSight, paint);
 }
 
 }  // namespace kelvarra

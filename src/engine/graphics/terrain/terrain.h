@@ -43,7 +43,7 @@ public:
     static void Describe(Schema<Terrain>& type);
 
 private:
-    struct Look;
+    struct Meshes;
 
     void Validate() const override;
     void OnWake() override;
@@ -56,7 +56,7 @@ private:
     Bounds bounds_;
     Bounds reach_;
     /// Made when first drawn.
-    mutable std::unique_ptr<Look> look_;
+    mutable std::unique_ptr<Meshes> meshes_;
 };
 
 }  // namespace kelvarra

@@ -12,7 +12,7 @@ constexpr float kRimFull = 0.7f;
 /// Convex corners sharper than this end the rim, which would otherwise jut out of their other side.
 constexpr float kSharpTurn = 50;
 constexpr float kRimTaper = 0.7f;
-constexpr float kRippleLength = 3.5f;
+constexpr float kRippleLength = 4.5f;
 constexpr float kRippleDepth = 0.55f;
 // Shares of the rim's thickness.
 constexpr float kLightShare = 0.3f;
@@ -21,6 +21,11 @@ constexpr float kShadowShare = 0.45f;
 constexpr float kShadowAlpha = 0.3f;
 /// The outline covers the fill's own jagged border.
 constexpr float kOutlineInside = 0.3f;
+/// Shares of the rim's thickness: how deep a grain lies, and how wide it is.
+constexpr Interval kGrainDepth{0.42f, 0.72f};
+constexpr Interval kGrainSize{0.1f, 0.24f};
+constexpr float kGrainFlatness = 0.65f;
+constexpr int kGrainPercent = 55;
 constexpr size_t kStretchLength = 12;
 
 }  // namespace
@@ -74,6 +79,23 @@ void TerrainEdge::Draw(DrawList& list, const Affine& transform, const Bounds& in
         if (covered.Overlaps(reach)) AddStretch(mesh, stretch, pixel);
     }
     list.AddMesh({}, mesh, transform, paint);
+    if (style_.grain) DrawGrains(list, transform, reach, paint);
+}
+
+void TerrainEdge::DrawGrains(DrawList& list, const Affine& transform, const Bounds& reach, const Paint& paint) const {
+    Paint own = paint;
+    for (size_t i = 0; i + 1 < stations_.size(); ++i) {
+        const Station& at = stations_[i];
+        if (at.rim == 0 || !reach.Contains(at.position)) continue;
+        Random random = RandomFor(static_cast<int>(i), 0);
+        if (random.Percent() >= kGrainPercent) continue;
+        const Vec2 surface = glm::mix(at.position, stations_[i + 1].position, random.Float());
+        const Vec2 place = surface + at.inward * at.wavyRim * kGrainDepth.Pick(random);
+        const float size = at.rim * kGrainSize.Pick(random);
+        own.color = paint.color * at.tint * (random.Int(0, 3) == 0 ? style_.rimLight : style_.rimShade);
+        const Affine grain{Perpendicular(at.inward) * size, at.inward * size * kGrainFlatness, place};
+        list.AddSprite(style_.grain, transform * grain, own);
+    }
 }
 
 void TerrainEdge::AddStretch(Mesh& mesh, std::span<const Station> stretch, float pixel) const {
@@ -83,7 +105,7 @@ void TerrainEdge::AddStretch(Mesh& mesh, std::span<const Station> stretch, float
     const auto thin = [](const Station& at) { return at.rim == 0; };
     const auto full = [&](const Station& at) { return at.rim == style_.rimWidth; };
 
-    if (style_.outline.a == 0) add([&](const Station&) { return Band{0, pixel, Color::White()}; });
+    if (style_.outline.a == 0 && !style_.fill) add([&](const Station&) { return Band{0, pixel, Color::White()}; });
     if (style_.bevel.a > 0 && (style_.rimWidth == 0 || !std::ranges::all_of(stretch, full))) {
         add([&](const Station&) { return Band{0, style_.bevelWidth, style_.bevel}; });
     }

@@ -36,6 +36,7 @@ private:
 
     void TaperRim();
     void RippleRim();
+    void DrawGrains(DrawList& list, const Affine& transform, const Bounds& reach, const Paint& paint) const;
     void AddStretch(Mesh& mesh, std::span<const Station> stretch, float pixel) const;
     template <class BandAt>
     static void AddBand(Mesh& mesh, std::span<const Station> stretch, float pixel, BandAt bandAt);

@@ -1,11 +1,20 @@
 #include "engine/graphics/terrain/terrain_fill.h"
 
+#include "engine/math/noise.h"
+
 namespace kelvarra {
 namespace {
 
 constexpr float kCellSize = 3;
 constexpr int kCellsPerChunk = 6;
 constexpr float kChunkSize = kCellSize * kCellsPerChunk;
+
+/// Bends the tile gently, which hides its repeats.
+Vec2 Warped(Vec2 point) {
+    constexpr float kWarp = 7;
+    constexpr float kWarpLength = 26;
+    return point + kWarp * Vec2(Noise(point.y / kWarpLength, 1), Noise(point.x / kWarpLength, 2));
+}
 
 Bounds Square(Vec2 corner, float size) {
     return {corner, corner + size};
@@ -48,7 +57,7 @@ private:
     VertexIndex VertexAt(Vec2 point) {
         const auto [entry, isNew] = indices_.try_emplace({point.x, point.y}, mesh_.vertices.size());
         if (isNew) {
-            const Vec2 uv = style_.fill ? point / style_.fill.Size() : Vec2(0);
+            const Vec2 uv = style_.fill ? Warped(point) / style_.fill.Size() : Vec2(0);
             mesh_.vertices.push_back({point, uv, ShadeAt(point) * shape_.TintAt(point)});
         }
         return entry->second;

@@ -61,10 +61,14 @@ TerrainGrowth::TerrainGrowth(const TerrainShape& shape, float density, int seed)
 
 void TerrainGrowth::Scatter(const Growth& growth, Surface& surface, float density, Random& random) {
     const float spacing = growth.spacing / density;
+    const int kinds = static_cast<int>(growth.sprites.size());
+    int kind = random.Int(0, kinds);
     for (float start = random.Float(0, spacing); start < surface.Length(); start += spacing * kGapShare.Pick(random)) {
         float along = start;
         for (int left = std::lround(growth.clump.Pick(random)); left > 0; --left) {
-            const Sprite& sprite = random.Pick(growth.sprites);
+            // Any kind but the last, so that none stands beside its like.
+            kind = (kind + random.Int(1, kinds)) % kinds;
+            const Sprite& sprite = growth.sprites[kind];
             const float size = growth.size.Pick(random);
             TryToPlant(growth, sprite, size, surface, along, random);
             along += sprite.Size().x * size * kClumpStep.Pick(random);

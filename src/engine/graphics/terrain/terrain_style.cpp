@@ -31,6 +31,7 @@ void TerrainStyle::Describe(Schema<TerrainStyle>& type) {
     type.Field("rimLight", &TerrainStyle::rimLight);
     type.Field("rimShade", &TerrainStyle::rimShade);
     type.Field("rimWidth", &TerrainStyle::rimWidth).AtLeast(0);
+    type.Field("grain", &TerrainStyle::grain);
     type.Field("growth", &TerrainStyle::growth);
 }
 

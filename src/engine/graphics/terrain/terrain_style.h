@@ -46,6 +46,8 @@ public:
     Color rimLight;
     Color rimShade;
     float rimWidth = 0;
+    /// A white speck, strewn over the rim in its light and its shade.
+    Sprite grain;
 
     /// From the back row to the front.
     std::vector<Growth> growth;

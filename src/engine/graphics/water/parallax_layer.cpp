@@ -9,8 +9,11 @@
 namespace kelvarra {
 namespace {
 
-/// The farthest that a layer gives way, up or down.
-constexpr float kGive = 9;
+/// The farthest that a layer sinks on the screen as the camera rises, and rises as it sinks.
+constexpr float kMostSunk = 9;
+constexpr float kMostRisen = 4.5f;
+/// Its vertical parallax is gentler than its sideways one, so that it takes longer to run out.
+constexpr float kVerticalShare = 0.5f;
 constexpr float kColumnWidth = 1.5f;
 constexpr float kDetailShare = 0.22f;
 constexpr float kDetailFrequency = 2.7f;
@@ -73,7 +76,8 @@ float ParallaxLayer::HillAt(float x) const {
 void ParallaxLayer::Draw(DrawList& list) const {
     const float spread = Camera::Spread(Object().Depth());
     const float eye = list.VisibleArea().Center().y;
-    const float given = kGive * std::tanh((eye - Position().y) / spread / kGive / 2);
+    const float limit = eye > Position().y ? kMostSunk : kMostRisen;
+    const float given = limit * std::tanh((eye - Position().y) / spread * kVerticalShare / limit);
     const Affine frame =
         Affine::From({Position().x, eye + (height - given) * spread}, 0, Vec2(1, hanging ? -1 : 1) * spread);
     const Bounds view = frame.Inverse().Enclose(list.VisibleArea());
@@ -89,9 +93,7 @@ void ParallaxLayer::DrawSilhouettes(DrawList& list, const Affine& frame, const B
     for (const Sprite& sprite : sprites) widest = std::max(widest, sprite.Size().x * size.high);
     const int count = static_cast<int>(sprites.size());
     for (int cell = std::floor((view.min.x - widest) / spacing); cell * spacing < view.max.x + widest; ++cell) {
-        // Each run of cells takes every sprite in turn, so that one seldom stands beside its like.
-        const int run = static_cast<int>(std::floor(static_cast<float>(cell) / count));
-        const Sprite& sprite = sprites[(cell - run * count + RandomFor(run, ~seed).Int(0, count)) % count];
+        const Sprite& sprite = sprites[(cell % count + count) % count];
         Random random = RandomFor(cell, seed + 1);
         const float x = (cell + random.Float(0.15f, 0.85f)) * spacing;
         const float scale = size.Pick(random);
