@@ -43,5 +43,16 @@ TEST_F(WaterTest, NoBackdropRunsOutOrGrowsDearerFarFromItsOrigin) {
     }
 }
 
+TEST_F(WaterTest, TheShowcaseTakesFewDrawCalls) {
+    Graphics graphics({.offscreen = true});
+    options.assets.data.push_back(options.assets.data.back().parent_path() / "tests/fixtures");
+    Start();
+    LoadScene("showcase");
+    RunFor(1);
+    graphics.Prepare();
+    EXPECT_GT(graphics.LastFrame().triangles, 1000u);
+    EXPECT_LE(graphics.LastFrame().drawCalls, 20);
+}
+
 }  // namespace
 }  // namespace kelvarra
