@@ -22,7 +22,7 @@ class RigidBody;
 class ShellAttack;
 class ShieldLife;
 class SpriteMesh;
-class Trail;
+class TrailRenderer;
 
 /// How creatures that see this one react to it.
 enum class Personality { Hostile, Neutral, Freindly, Player };
@@ -65,7 +65,7 @@ public:
     /// Thrust.
     Ref<ParticleEmitter> propell;
     Ref<ParticleEmitter> ps;
-    Ref<Trail> trail;
+    Ref<TrailRenderer> trail;
     /// An ability's extra object: a beam, a suction cone.
     Ref<SceneObject> skillObject;
     /// The creature that it has marked.
@@ -75,7 +75,6 @@ public:
 
     void InitCache();
 
-    bool IsPlayer() const;
     float Mass() const;
     /// Where it bites; its own position if it has no bite.
     Vec2 Mouth() const;

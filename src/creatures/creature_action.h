@@ -42,8 +42,8 @@ public:
     static void LookAt(Creature& creature, Vec2 direction);
     static void FlipHorizontally(Creature& creature);
     static void FlipVertically(Creature& creature);
-    /// Mirrors a fish that is swimming on its back, and says whether it had to.
-    static bool KeepUpright(Creature& creature);
+    /// Mirrors a fish that is swimming on its back.
+    static void KeepUpright(Creature& creature);
 
     /// Where an object will be in `predictionTime` frames like this one.
     static Vec2 TargetPrediction(const SceneObject& object, Vec2 velocity, float predictionTime);

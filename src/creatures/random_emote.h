@@ -7,6 +7,9 @@
 
 namespace kelvarra {
 
+class EffectEmoji;
+class EffectManager;
+
 /// Shows a creature's feelings in a picture bubble, with a sound. Each emote is an operation in data (`happyEmote`)
 /// with a clip of its own (`happyEmoteSFX`).
 class RandomEmote : public Component {
@@ -49,6 +52,7 @@ public:
 
 private:
     void ShowOneOf(float chance, std::initializer_list<void (RandomEmote::*)()> emotes);
+    void Show(Ref<EffectEmoji> EffectManager::* emoji, Clip sound) const;
 };
 
 }  // namespace kelvarra

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/audio/clip.h"
 #include "engine/data/asset.h"
 #include "engine/graphics/sprite.h"
+#include "engine/math/geometry.h"
 #include "engine/scene/routine.h"
 
 namespace kelvarra {
@@ -69,6 +71,13 @@ protected:
     bool IsRunningOn(const Creature& user) const;
     /// Stops this ability's uses on the user, which undoes what they hold.
     void StopOn(Creature& user) const;
+
+    static void Play(const Creature& user, Heard heard, Clip clip);
+    /// One of the clips, at random.
+    static void Play(const Creature& user, Heard heard, std::span<const Clip> clips);
+    /// Starts `effect`, if there is one.
+    void ShowEffect(Vec2 position) const;
+    void ShowEffect(Vec2 position, float rotation) const;
 
     /// Plays `chargeSfx` and waits for `chargeTime`.
     Routine ChargeUp(Ref<Creature> user, Heard heard) const;

@@ -102,6 +102,9 @@ public:
     /// The score at which a fish of that size level grows again.
     float SizeExpCurve(int level) const;
 
+    /// Mirrors a fish that has turned onto its back: a swimmer as a whole, a walker only in its `body`.
+    void StayUpright();
+
     void StartFrenzy();
     void StopFrenzy();
 
@@ -120,6 +123,7 @@ public:
 
 private:
     void OnWake() override;
+    void Retire();
     void UseBoosters();
     void CelebrateGrowth();
 

@@ -84,12 +84,14 @@ private:
     bool CanBePutAway(float secondsEnabled) const;
     void PutAway();
     void ApplyHardMode();
+    float Reach(float range) const { return range + std::abs(Object().Scale().x); }
     Ref<CreatureBehaviour> BehaviourFor(CreatureState wanted) const;
 
     CreatureState state = CreatureState::Idle;
     bool reEnableActionLocked = false;
     LayerMask _targetMasks;
     LayerMask _platformMasks;
+    RoutineHandle thinking_;
 };
 
 }  // namespace kelvarra

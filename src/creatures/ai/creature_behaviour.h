@@ -52,6 +52,7 @@ protected:
     void SwimForward();
 
 private:
+    void Turn(bool forward);
     void NoteNoReaction(std::string_view reaction) const;
 };
 

@@ -13,7 +13,7 @@ public:
 
     bool sizeDoesMatter = true;
     bool sendOnSizeFail = false;
-    /// Its mass is the biter's size; the owner's unless it is set.
+    /// Its mass is the biter's size; the nearest one unless it is set.
     Ref<RigidBody> body;
 
     /// Whether the size rule keeps this mouth from a creature of that mass.
@@ -22,9 +22,8 @@ public:
     static void Describe(Schema<BiteAttack>& type);
 
 private:
-    void OnStart() override;
+    void OnWake() override;
     void OnTriggerStay(Collider& other) override;
-    bool CanBite(Destructible& target) const;
 
     float sizeMultiplier = 1;
 };

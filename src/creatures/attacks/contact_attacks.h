@@ -18,28 +18,37 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
 };
 
-/// A shell that hits what it runs into while it is enabled and fast enough.
-class ShellAttack : public Attack {
+/// The base of the attacks that hurt by their body's speed.
+class MovingAttack : public Attack {
 public:
-    // Shown while the shell is enabled.
+    // Shown while the attack is enabled.
     Ref<SceneObject> damageDirectionEffect;
     Ref<SceneObject> bubbleEffect;
     /// The nearest one unless it is set.
     Ref<RigidBody> cRigidBody2D;
+    Clip collisionSFX;
+
+    static void Describe(Schema<MovingAttack>& type);
+
+protected:
+    void OnWake() override;
+    void OnEnable() override { ShowEffects(true); }
+    void OnDisable() override { ShowEffects(false); }
+    void ShowEffects(bool shown) const;
+};
+
+/// A shell that hits what it runs into while it is enabled and fast enough.
+class ShellAttack : public MovingAttack {
+public:
     /// The square of the least speed at which it hurts.
     float velocityLimit = 50;
-    Clip collisionSFX;
     Ref<ParticleEmitter> ps;
 
     static void Describe(Schema<ShellAttack>& type);
 
 private:
-    void OnStart() override;
-    void OnEnable() override { ShowEffects(true); }
-    void OnDisable() override { ShowEffects(false); }
     void OnFixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
-    void ShowEffects(bool shown) const;
 
     /// Contacts are told after the step, when the blow has already slowed the shell.
     Vec2 velocityBeforeStep_{0};

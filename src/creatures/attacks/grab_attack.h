@@ -26,6 +26,7 @@ public:
     static void Describe(Schema<GrabAttack>& type);
 
 private:
+    void Validate() const override;
     void OnTriggerStay(Collider& other) override;
     void OnDestroy() override { Release(); }
 

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "creatures/attacks/attack.h"
+#include "creatures/attacks/contact_attacks.h"
 
 namespace kelvarra {
 
 /// A thrown or falling stone, which hurts what lies in its way while it is fast enough.
-class StoneCollision : public Attack {
+class StoneCollision : public MovingAttack {
 public:
     /// Its kills count for the player.
     bool playerScore = false;
-    // Shown while the stone is enabled; the first trails behind its motion.
-    Ref<SceneObject> damageDirectionEffect;
-    Ref<SceneObject> bubbleEffect;
-    /// The nearest one unless it is set.
-    Ref<RigidBody> cRigidBody2D;
     /// The square of the speed above which it hurts.
     float velocityDamageLowLimit = 15;
     /// How many degrees off its course a contact may lie.
@@ -22,7 +17,6 @@ public:
     float creatureDamageMultiplier = 0;
     /// Without it the stone neither follows its own motion nor shows it.
     bool damageEffectRotation = true;
-    Clip collisionSFX;
     Ref<AudioSource> source;
     /// Smoothed, and only followed while the stone is in sight.
     Vec2 velocity{0};
@@ -30,15 +24,12 @@ public:
     static void Describe(Schema<StoneCollision>& type);
 
 private:
-    void OnStart() override;
-    void OnEnable() override { ShowEffects(true); }
-    void OnDisable() override { ShowEffects(false); }
+    void OnEnable() override { ShowEffects(damageEffectRotation); }
     void OnBecameVisible() override { visible = true; }
     void OnBecameInvisible() override { visible = false; }
     void OnFixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
     void Strike(SceneObject& struck, Vec2 point);
-    void ShowEffects(bool shown) const;
 
     bool visible = false;
 };

@@ -91,7 +91,6 @@ private:
     bool _isDamageable = true;
     bool recentlyDamaged = false;
     bool dead_ = false;
-    RoutineHandle hitWindow_;
 };
 
 }  // namespace kelvarra

@@ -36,6 +36,8 @@ public:
         return Hold(owner, NameOf(&field), [&field, value] { field = value; }, [&field, found = field] { field = found; },
                     [&field, value] { return field == value; });
     }
+    /// For a change already made that adds to others instead of replacing them: `undo` is called when this hold ends.
+    static Hold Undoing(const Referable& target, Step undo);
     /// Keeps an object active, and leaves it inactive.
     static Hold Active(Ref<SceneObject> object);
     /// As `Field`, for whether a component is enabled.
