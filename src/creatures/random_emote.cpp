@@ -3,7 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/data/schema.h"
 #include "engine/random.h"
-#include "levels/effects/effect_emoji.h"
+#include "levels/effects/following_effects.h"
 #include "levels/effects/effect_manager.h"
 
 namespace kelvarra {
