@@ -7,6 +7,7 @@
 
 namespace kelvarra {
 
+class Level;
 class ObjectPooler;
 
 /// The one manager of a loaded level; the home scene has one too.
@@ -14,7 +15,13 @@ class LevelManager : public Component {
 public:
     /// The manager of the loaded scene; empty in a scene without one.
     static inline Ref<LevelManager> Instance;
+    /// The player's deaths on this level, over all its retries.
+    static inline int DeathCount = 0;
 
+    /// Found by their tags when the manager starts, if it has `setCameraWalls`.
+    Ref<SceneObject> leftWall;
+    Ref<SceneObject> rightWall;
+    Ref<Level> level;
     bool canResurrect = true;
     bool isHomeLevel = false;
     /// An endless level, on which hard mode is never in force.

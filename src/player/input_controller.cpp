@@ -31,7 +31,7 @@ void InputController::OnFixedUpdate() {
 }
 
 void InputController::OnLateUpdate() {
-    if (Input::WasPressed(Key::Escape) && GameManager::GetGameState() == GameState::Active) {
+    if (Input::WasPressed("Escape") && GameManager::GetGameState() == GameState::Active) {
         GameManager::SetState(GameState::Paused);
     }
 }
