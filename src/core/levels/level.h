@@ -9,6 +9,7 @@
 #include "engine/data/resource_refs.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
+#include "engine/ui/terms.h"
 
 namespace kelvarra {
 
@@ -17,8 +18,8 @@ class Achievement;
 /// Describes one playable level to the map, the stage panel and the level's own manager.
 class Level : public Asset {
 public:
-    /// Unique; the key of the level's stored rows, and the term of its name.
-    std::string levelKey;
+    /// Unique; the key of the level's stored rows, and its name.
+    Term levelKey;
     std::string actKey;
     std::string googleLeaderboardId;
     /// Played by the stage panel.

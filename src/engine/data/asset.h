@@ -11,6 +11,8 @@ class Asset : public Referable {
 public:
     /// Its resource path; for an asset written in place, its file and line.
     std::string Path() const override { return path_; }
+    /// The end of its path: the name of its entry, or else of its file.
+    std::string Name() const { return path_.substr(path_.find_last_of("/#") + 1); }
 
 private:
     friend class Resources;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/terms.h"
 
 namespace kelvarra {
 
@@ -13,8 +14,7 @@ public:
     static inline Event<Quest&> OnQuestProgressed;
     static inline Event<Quest&> OnQuestCompleted;
 
-    /// A term.
-    std::string questName;
+    Term questName;
     /// 1 to 3; 0 for one that only serves another, or opens something, and gives no star.
     int questNumber = 0;
     float untilComplete = 1;

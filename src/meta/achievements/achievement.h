@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
 #include "engine/scene/event.h"
+#include "engine/ui/terms.h"
 #include "meta/rewards/reward_type.h"
 
 namespace kelvarra {
@@ -21,10 +22,9 @@ public:
     static inline Event<> OnAchievementCompleted;
     static inline Event<> OnAchievementUpdated;
 
-    /// A term, as is `description`.
-    std::string achievementName;
+    Term achievementName;
     std::string key;
-    std::string description;
+    Term description;
     std::string category;
     int untilComplete = 1;
     /// Paid when it is claimed, in the currency of `rewardType`.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ class AchievementManager : public Service<AchievementManager> {
 public:
     static inline Event<> OnAchievementsLoaded;
 
-    /// The rows changed since the last batch was written.
-    std::vector<std::shared_ptr<AchievementProgress>> updatedProgress;
+    /// The keys of the rows changed since the last batch was written.
+    std::set<std::string> updatedProgress;
     std::map<std::string, AchievementProgressPair> achievementMap;
     /// Counts the stars.
     Ref<Achievement> allthestarfish;

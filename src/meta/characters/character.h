@@ -12,6 +12,7 @@
 #include "engine/data/resource_refs.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/event.h"
+#include "engine/ui/terms.h"
 
 namespace kelvarra {
 
@@ -37,10 +38,9 @@ public:
     static inline Event<Character&, const FriendProgress&> OnFriendClaimed;
 
     TemplateRef modelReference;
-    /// A term, as is `detail`.
-    std::string characterName;
+    Term characterName;
     std::string key;
-    std::string detail;
+    Term detail;
     std::string requirement;
     /// By rank, the first rank first.
     std::vector<Ref<Ability>> primaryAbilities;

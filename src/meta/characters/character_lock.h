@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/data/asset.h"
 #include "engine/graphics/sprite.h"
+#include "engine/ui/terms.h"
 
 namespace kelvarra {
 
@@ -32,9 +31,8 @@ public:
     Ref<Character> character;
     Ref<Level> levelRequired;
     LockType type = LockType::Price;
-    /// A term, as is `lockDescription`.
-    std::string lockName;
-    std::string lockDescription;
+    Term lockName;
+    Term lockDescription;
     Sprite lockSprite;
 
     /// Whether the condition is met. A price in gems always is: the gems are counted when the player pays.
