@@ -1,13 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "core/flow/game_state.h"
 #include "core/services/service.h"
+#include "engine/data/resource_refs.h"
 
 namespace kelvarra {
 
-/// The game's flow: the run state, the home screen's view, pausing and slow motion.
+/// The game's flow: the run state, the home screen's view, pausing, slow motion and the change of scenes.
 class GameManager : public Service<GameManager> {
 public:
+    /// The game time of a physics step, outside slow motion.
+    static constexpr float kPhysicsStep = 0.03f;
+
     /// Raised last in every `SetState`.
     static inline Event<GameState> OnStateChanged;
     /// The old view and the new one, even when they are the same.
@@ -28,7 +34,19 @@ public:
 
     /// Starts slow motion, and says so, only if `timeScale` is below the current one.
     bool SetTimeScale(float timeScale);
+    /// A change of scene does this too.
     void ResetTimeScale();
+
+    /// Replaces the scene once the loading panel covers it; the new scene hides the panel. The name is for the log.
+    void LoadScene(const SceneRef& sceneReference, const std::string& sceneName);
+    /// Fades the music out, shows the loading panel and hides the screens.
+    void TransitionEffect();
+    /// Replaces the scene after a short wait, without a transition.
+    Routine AsyncLoadScene(SceneRef scene);
+
+    /// Whether the system's own question about tracking was put, which only iOS has.
+    static bool ShowConsent();
+    static void AuthorizationTrackingReceived(int status);
 
     static void Describe(Schema<GameManager>& type);
 

@@ -102,6 +102,11 @@ public:
         return TableOf<M>().Select(predicate);
     }
     template <class M>
+    std::optional<M> First(const Condition<M>& predicate) {
+        const std::vector<M> rows = SearchFor(predicate);
+        return rows.empty() ? std::nullopt : std::optional(rows.front());
+    }
+    template <class M>
     std::optional<M> GetByKey(const std::string& key) {
         const std::vector<M> rows = GetAll<M>();
         const auto found = std::ranges::find(rows, key, &M::GetKey);

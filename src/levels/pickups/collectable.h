@@ -68,6 +68,8 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override { OnCollisionEnter(collision); }
 
+    /// The shell as it looks on this level.
+    Sprite Icon() const;
     void Touch(Collider& other);
     void Expire();
     void Grant(Player& player, int value);

@@ -24,6 +24,8 @@ public:
 
     float Progress() const { return progress; }
     void SetProgress(float value);
+    /// What is left to the target; below 0 once it has been passed.
+    float Remaining() const { return untilComplete - progress; }
     bool IsCompleted() const { return isCompleted; }
     /// Announces the completion only if the quest was open.
     void SetCompleted(bool completed);
@@ -35,9 +37,9 @@ public:
     static void Describe(Schema<Quest>& type);
 
 protected:
-    /// Adds one to the progress, and says whether the target is reached.
+    /// Adds one to the progress. Completes the quest, and says so, if that reaches the target.
     bool Count();
-    float Remaining() const { return untilComplete - progress; }
+
 
 private:
     std::string Tally() const;
