@@ -48,7 +48,8 @@ void ApplyHardModeTint() {
         if (tint.IsSingleColor()) tint.alphas = 1;
         terrain->SetTint(std::move(tint));
     }
-    if (const Ref<Camera> camera = Camera::Main()) camera->backgroundColor = camera->backgroundColor.Shaded(kHardModeShade);
+    if (const Ref<Camera> camera = Camera::Main())
+        camera->backgroundColor = camera->backgroundColor.Shaded(kHardModeShade);
     SoundManager::Instance().musicSource->pitch = GameSettings::HMPitch;
 }
 
@@ -304,7 +305,8 @@ void LevelManager::StoreAdventureProgress() const {
     (hard ? GameSettings::LastPlayedLevelHM : GameSettings::LastPlayedLevel) = LevelKey();
     (hard ? GameSettings::LastCompletedLevelHM : GameSettings::LastCompletedLevel) = LevelKey();
     const int totalStars = PlayerStats::GetTotalStars();
-    if (const auto allStars = AchievementManager::Instance().allthestarfish) allStars->UpdateAchievement(totalStars, false);
+    if (const auto allStars = AchievementManager::Instance().allthestarfish)
+        allStars->UpdateAchievement(totalStars, false);
     KVAnalytics::SetUserProperty(KVAnalytics::LevelsCompleted, std::to_string(PlayerStats::GetLevelsCompleted()));
     KVAnalytics::SetUserProperty(KVAnalytics::TotalStars, std::to_string(totalStars));
 }

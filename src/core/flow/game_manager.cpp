@@ -1,10 +1,10 @@
 #include "core/flow/game_manager.h"
 
 #include "core/analytics/kv_analytics.h"
-#include "core/settings/game_settings.h"
-#include "core/sound/sound_manager.h"
 #include "core/flow/panels.h"
 #include "core/flow/screen_class.h"
+#include "core/settings/game_settings.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/data/schema.h"
 #include "engine/log.h"

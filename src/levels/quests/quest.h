@@ -40,7 +40,6 @@ protected:
     /// Adds one to the progress. Completes the quest, and says so, if that reaches the target.
     bool Count();
 
-
 private:
     std::string Tally() const;
 

@@ -169,7 +169,8 @@ Ref<Character> CharacterManager::GetClaimedCharacterByKey(const std::string& key
 }
 
 const CharacterProgressPair* CharacterManager::GetCharacterProgressPairByKey(const std::string& key) const {
-    const auto found = std::ranges::find(characterProgressMap, key, [](const auto& pair) { return pair.character->key; });
+    const auto found =
+        std::ranges::find(characterProgressMap, key, [](const auto& pair) { return pair.character->key; });
     return found == characterProgressMap.end() ? nullptr : &*found;
 }
 

@@ -32,8 +32,8 @@ bool Pay(int price, CurrencyType currency, std::string_view itemName) {
 }
 
 void Report(std::string_view event, const Character& character) {
-    KVAnalytics::LogEvent(
-        event, {{KVAnalytics::Character, character.key}, {KVAnalytics::Level, character.GetCharacterProgress()->level}});
+    KVAnalytics::LogEvent(event, {{KVAnalytics::Character, character.key},
+                                  {KVAnalytics::Level, character.GetCharacterProgress()->level}});
 }
 
 }  // namespace
