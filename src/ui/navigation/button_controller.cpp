@@ -1,0 +1,185 @@
+#include "ui/navigation/button_controller.h"
+
+#include <filesystem>
+
+#include "core/analytics/kv_analytics.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/screen_class.h"
+#include "core/levels/level.h"
+#include "core/saves/player_stats.h"
+#include "core/settings/game_settings.h"
+#include "core/sound/sound_manager.h"
+#include "engine/data/schema.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/camera_follow.h"
+#include "engine/graphics/graphics.h"
+#include "engine/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_element.h"
+#include "levels/level_manager.h"
+#include "meta/achievements/achievement_manager.h"
+#include "platform/device.h"
+#include "player/player.h"
+
+namespace kelvarra {
+
+KV_REGISTER(ButtonController, Component);
+
+namespace {
+
+/// Long enough for the hidden buttons to have left the screen.
+constexpr float kScreenshotDelay = 0.1f;
+
+void Load(const Level& level) {
+    GameManager::Instance().LoadScene(level.levelSceneReference, level.levelKey);
+}
+
+Ref<ScreenClass> ScreenTracker() {
+    if (!ScreenClass::Instance) Log::Debug("ScreenClass instance is null");
+    return ScreenClass::Instance;
+}
+
+Routine ShareScreenshot(Ref<SceneObject> buttons, std::string text) {
+    const auto showButtons = [buttons](bool shown) {
+        if (buttons) buttons->SetActive(shown);
+    };
+    showButtons(false);
+    co_await Wait(kScreenshotDelay, Clock::Real);
+
+    const std::filesystem::path file = Device::Get().saveFolder.Path() / "sharedimg.png";
+    try {
+        Graphics::SaveScreenshot(file);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The screenshot could not be saved: {}", error.what());
+        co_return showButtons(true);
+    }
+    Device::Get().shareSheet->Share({file, "Kelvarra", text}, [showButtons] {
+        if (const Ref<Achievement> share = AchievementManager::Instance().share) share->UpdateAchievement(1, true);
+        showButtons(true);
+    });
+}
+
+}  // namespace
+
+void ButtonController::Describe(Schema<ButtonController>& type) {
+    type.Field("energyCostLabel", &ButtonController::energyCostLabel);
+    type.Field("outro", &ButtonController::outro);
+    type.Field("buttonPanel", &ButtonController::buttonPanel);
+    type.Operation("GameStateActive", &ButtonController::GameStateActive);
+    type.Operation("GameStatePaused", &ButtonController::GameStatePaused);
+    type.Operation("Continue", &ButtonController::Continue);
+    type.Operation("Retry", &ButtonController::Retry);
+    type.Operation("LoadHomeScene", &ButtonController::LoadHomeScene);
+    type.Operation("LoadSceneByName", &ButtonController::LoadSceneByName);
+    type.Operation("ShowOutro", &ButtonController::ShowOutro);
+    type.Operation("LockMap", &ButtonController::LockMap);
+    type.Operation("UnlockMap", &ButtonController::UnlockMap);
+    type.Operation("SetFieldOfView", &ButtonController::SetFieldOfView);
+    type.Operation("SetScreen", &ButtonController::SetScreen);
+    type.Operation("SetHomeViewState", &ButtonController::SetHomeViewState);
+    type.Operation("SetHomeScreen", &ButtonController::SetHomeScreen);
+    type.Operation("SetPreviousScreen", &ButtonController::SetPreviousScreen);
+    type.Operation("OpenURL", &ButtonController::OpenURL);
+    type.Operation("OpenDiscordLink", &ButtonController::OpenDiscordLink);
+    type.Operation("OpenPrivacyLink", &ButtonController::OpenPrivacyLink);
+    type.Operation("Rate", &ButtonController::Rate);
+    type.Operation("ShareScreenshotWithText", &ButtonController::ShareScreenshotWithText);
+}
+
+void ButtonController::OnStart() {
+    if (!energyCostLabel) return;
+    const bool endless = LevelManager::Instance && LevelManager::Instance->isInfinityLevel;
+    energyCostLabel->SetText(endless ? GameSettings::EnergyCostBrawl : GameSettings::EnergyCostAdventure);
+}
+
+void ButtonController::GameStateActive() {
+    GameManager::SetState(GameState::Active);
+}
+
+void ButtonController::GameStatePaused() {
+    GameManager::SetState(GameState::Paused);
+}
+
+void ButtonController::Continue() {
+    const Ref<LevelManager> manager = LevelManager::Instance;
+    if (manager && !manager->isInfinityLevel && manager->nextLevel) return Load(*manager->nextLevel);
+    LoadHomeScene();
+}
+
+void ButtonController::Retry() {
+    if (LevelManager::Instance) GameManager::Instance().LoadScene(Scenes::Current(), Scenes::CurrentName());
+}
+
+void ButtonController::LoadHomeScene() {
+    UiElement::Hide("HomeNavigation", "Main Menu");
+    GameManager::Instance().LoadScene(GameSettings::Instance().homeSceneReference, GameSettings::HomeLevel);
+}
+
+void ButtonController::LoadSceneByName(const SceneRef& sceneReference, const std::string& sceneName) {
+    GameManager::Instance().LoadScene(sceneReference, sceneName);
+}
+
+void ButtonController::ShowOutro() const {
+    UiElement::Show("Outro Panel", "Player GUI");
+    UiElement::Hide("Interface Panel", "Player GUI");
+    UiElement::Hide("Highscore Panel", "Player GUI");
+    SoundManager::Instance().PlayMusic(outro, true);
+}
+
+void ButtonController::LockMap(SceneObject& transform) {
+    CameraFollow::Main()->Follow(transform);
+    SetScreen();
+}
+
+void ButtonController::UnlockMap() {
+    if (Player::currentPlayer) CameraFollow::Main()->Follow(Player::currentPlayer->Object());
+}
+
+void ButtonController::SetFieldOfView(float value) {
+    Camera::Main()->fieldOfView = value;
+}
+
+void ButtonController::SetScreen() {
+    GameManager::SetViewState(ViewState::Screen);
+}
+
+void ButtonController::SetHomeViewState() {
+    const bool atHome = LevelManager::Instance && LevelManager::Instance->isHomeLevel;
+    GameManager::SetViewState(atHome ? ViewState::Home : ViewState::Map);
+}
+
+void ButtonController::SetHomeScreen(const std::string& screenClass) {
+    if (const Ref<ScreenClass> tracker = ScreenTracker()) tracker->SetScreenClass(ScreenClass::HOME, screenClass);
+}
+
+void ButtonController::SetPreviousScreen() {
+    if (const Ref<ScreenClass> tracker = ScreenTracker()) tracker->SetPrevious();
+}
+
+void ButtonController::OpenURL(const std::string& url) {
+    Device::Get().links->Open(url);
+}
+
+void ButtonController::OpenDiscordLink() {
+    OpenURL(GameSettings::Instance().discordUrl);
+}
+
+void ButtonController::OpenPrivacyLink() {
+    OpenURL(GameSettings::Instance().privacyUrl);
+}
+
+void ButtonController::Rate() {
+    GameSettings::HasRated = true;
+    OpenURL(GameSettings::Instance().playStoreRateUrl);
+}
+
+void ButtonController::ShareScreenshotWithText() const {
+    const std::string text = Translate("Download Kelvarra") + GameSettings::Instance().playStoreUrl;
+    // Hosted by the service, since hiding the buttons may deactivate this object.
+    GameManager::Instance().StartRoutine(ShareScreenshot(buttonPanel, text));
+    KVAnalytics::LogEvent(KVAnalytics::Share, {{KVAnalytics::LevelStars, PlayerStats::GetTotalStars()},
+                                               {KVAnalytics::CharacterCount, PlayerStats::GetCharacterCount()}});
+}
+
+}  // namespace kelvarra
