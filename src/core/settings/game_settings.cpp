@@ -29,6 +29,8 @@ void GameSettings::Describe(Schema<GameSettings>& type) {
     type.Field("storePrefabRef", &GameSettings::storePrefabRef);
     type.Field("playStoreUrl", &GameSettings::playStoreUrl);
     type.Field("playStoreRateUrl", &GameSettings::playStoreRateUrl);
+    type.Field("discordUrl", &GameSettings::discordUrl);
+    type.Field("privacyUrl", &GameSettings::privacyUrl);
     type.Operation("ToggleHardMode", &GameSettings::ToggleHardMode);
     Engine::ResetWithGame(HasAttackBooster, HasLifeBooster, HasSpeedBooster, PrimaryAbility, SecondaryAbility,
                           UnlockLevels);

@@ -46,6 +46,8 @@ public:
     TemplateRef storePrefabRef;
     std::string playStoreUrl;
     std::string playStoreRateUrl;
+    std::string discordUrl;
+    std::string privacyUrl;
 
     /// Whether hard mode is in force, which it never is on an endless level; `hardMode` is the bare flag.
     static bool HardMode();

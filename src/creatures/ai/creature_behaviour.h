@@ -29,6 +29,8 @@ public:
     virtual void StartBehavior();
     /// One tick: keeps upright, then avoids an obstacle, or turns at random or acts and swims on.
     virtual void ExecuteBehavior();
+    /// Keeps the creature upright.
+    virtual void FixRotation();
 
     static void Describe(Schema<CreatureBehaviour>& type);
 
@@ -37,7 +39,6 @@ protected:
 
     /// What it does in an ordinary tick: unless overridden, it looks around and reacts to what it sees.
     virtual void BehaviorAction();
-    virtual void FixRotation();
     virtual void OnErratic();
     virtual void OnObstacleInRange();
 

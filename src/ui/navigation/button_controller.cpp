@@ -36,8 +36,8 @@ void Load(const Level& level) {
 }
 
 Ref<ScreenClass> ScreenTracker() {
-    if (!ScreenClass::Instance) Log::Debug("ScreenClass instance is null");
-    return ScreenClass::Instance;
+    if (!ScreenClass::Existing()) Log::Debug("ScreenClass instance is null");
+    return ScreenClass::Existing();
 }
 
 Routine ShareScreenshot(Ref<SceneObject> buttons, std::string text) {
@@ -47,7 +47,7 @@ Routine ShareScreenshot(Ref<SceneObject> buttons, std::string text) {
     showButtons(false);
     co_await Wait(kScreenshotDelay, Clock::Real);
 
-    const std::filesystem::path file = Device::Get().saveFolder.Path() / "sharedimg.png";
+    const std::filesystem::path file = Device::Get().saveFolder.CacheFile("sharedimg.png");
     try {
         Graphics::SaveScreenshot(file);
     } catch (const std::runtime_error& error) {
@@ -89,8 +89,7 @@ void ButtonController::Describe(Schema<ButtonController>& type) {
 
 void ButtonController::OnStart() {
     if (!energyCostLabel) return;
-    const bool endless = LevelManager::Instance && LevelManager::Instance->isInfinityLevel;
-    energyCostLabel->SetText(endless ? GameSettings::EnergyCostBrawl : GameSettings::EnergyCostAdventure);
+    energyCostLabel->SetText(LevelManager::IsEndless() ? GameSettings::EnergyCostBrawl : GameSettings::EnergyCostAdventure);
 }
 
 void ButtonController::GameStateActive() {
