@@ -87,6 +87,8 @@ public:
     /// Stores a total that grew after the completion, if it is the best.
     void BonusUpdate(int totalScore);
 
+    /// By its number, 1 to 3.
+    Ref<Quest> GetQuest(int number) const { return number == 1 ? quest1 : number == 2 ? quest2 : quest3; }
     static int GetStarPoints(const Ref<Quest>& quest);
     static int GetAllStarPoints();
     int GetNumberOfStarsCompleted() const;
