@@ -89,7 +89,8 @@ void ButtonController::Describe(Schema<ButtonController>& type) {
 
 void ButtonController::OnStart() {
     if (!energyCostLabel) return;
-    energyCostLabel->SetText(LevelManager::IsEndless() ? GameSettings::EnergyCostBrawl : GameSettings::EnergyCostAdventure);
+    energyCostLabel->SetText(LevelManager::IsEndless() ? GameSettings::EnergyCostBrawl
+                                                       : GameSettings::EnergyCostAdventure);
 }
 
 void ButtonController::GameStateActive() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "creatures/life/player_life.h"
 #include "core/flow/game_manager.h"
 #include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
 #include "creatures/attacks/bite_attack.h"
+#include "creatures/life/player_life.h"
 #include "engine/data/schema.h"
 #include "engine/ui/image.h"
 #include "player/player.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/label.h"
 #include "levels/level_manager.h"
 #include "player/player.h"
-#include "ui/hud/hud_colors.h"
 #include "player/player_spawn_point.h"
+#include "ui/hud/hud_colors.h"
 
 namespace kelvarra {
 
