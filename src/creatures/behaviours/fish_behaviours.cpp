@@ -14,6 +14,7 @@ KV_REGISTER(FishFleeing, TimedBehaviour);
 KV_REGISTER(Proximity, CreatureBehaviour);
 
 void FishIdle::Describe(Schema<FishIdle>& type) {
+    type.Field("chasesFriendly", &FishIdle::chasesFriendly);
     type.Operation("OnAttacked", &FishIdle::OnAttacked);
 }
 
@@ -23,7 +24,7 @@ void FishIdle::OnAttacked(Attack& attack) {
 }
 
 void FishIdle::OnFreindlyInVision(Creature& other) {
-    ai->SetState(CreatureState::Seeking, other.Object());
+    if (chasesFriendly) ai->SetState(CreatureState::Seeking, other.Object());
 }
 
 void FishIdle::OnHostileInVision(Creature& other) {

@@ -7,6 +7,9 @@ namespace kelvarra {
 /// Swims about, and chases or flees what it sees by who is the heavier.
 class FishIdle : public CreatureBehaviour {
 public:
+    /// Off for a fish that cannot eat them, and would only herd them into corners.
+    bool chasesFriendly = true;
+
     /// A hostile fish turns on its attacker, and any other flees.
     void OnAttacked(Attack& attack);
 

@@ -1,0 +1,101 @@
+#include "creatures/behaviours/wild_test.h"
+#include "creatures/creature_action.h"
+
+namespace kelvarra {
+namespace {
+
+class WildCreaturesTest : public WildTest {
+protected:
+    /// Puts the creature to the left of Pip, facing it, behind its back.
+    Ref<CreatureAI> Meet(const std::string& kind, float pipScale = 1.3f) {
+        StartWater(fmt::format("- {{name: Wild, use: creatures/{}, at: [-18, 2]}}", kind), pipScale);
+        return The<CreatureAI>("Wild");
+    }
+
+    /// Pip swims straight at the creature at its starting speed. Returns whether that is the creature's end.
+    bool Hunt(const Ref<CreatureAI>& prey, float seconds) {
+        constexpr float kPipSpeed = 20;
+        const auto chase = [&] {
+            if (!prey) return true;
+            CreatureAction::RotateTo(Pip(), prey->Position());
+            Pip().cRigidBody2D->velocity = Pip().Object().Right() * kPipSpeed;
+            return false;
+        };
+        return RunUntil(chase, seconds);
+    }
+};
+
+TEST_F(WildCreaturesTest, PreyFleesHarmlesslyButIsCaughtAndPaysItsScore) {
+    for (const char* kind : {"fry", "sprat", "shrimp", "butterflyfish", "anchovy", "sardine", "glass_fish", "lanternfish", "ember_fish"}) {
+        SCOPED_TRACE(kind);
+        const Ref<CreatureAI> prey = Meet(kind);
+        prey->Object().SetPosition({-12, 0});
+        prey->deActivateCreature = false;
+        const int points = prey->life->scorePoints;
+        ASSERT_TRUE(RunUntil([&] { return prey->GetState() == CreatureState::Fleeing; }, 3));
+        RunFor(1.5f);
+        EXPECT_LT(prey->cRigidBody2D->velocity.x, 0);
+
+        EXPECT_TRUE(Hunt(prey, 8));
+        EXPECT_EQ(Player::GetScore(), points);
+        EXPECT_EQ(Pip().life->Life(), kPipLife);
+    }
+}
+
+TEST_F(WildCreaturesTest, EveryEnemyFindsAndHurtsAStillFishButLeavesItTimeToGetAway) {
+    for (const char* kind : {"damselfish", "parrotfish", "barracuda", "grouper", "garibaldi", "turtle", "kelp_bass", "wolf_eel",
+                             "lionfish", "ray", "shark", "hammerhead", "viperfish", "angler", "gulper", "whale"}) {
+        SCOPED_TRACE(kind);
+        Meet(kind);
+        ASSERT_TRUE(RunUntil([] { return Pip().life->Life() < kPipLife; }, 10));
+        RunFor(0.7f);
+        EXPECT_GE(Pip().life->Life(), kPipLife / 2);
+    }
+}
+
+TEST_F(WildCreaturesTest, APredatorBecomesPreyOncePipHasGrown) {
+    Ref<CreatureAI> grouper = Meet("grouper");
+    EXPECT_FALSE(Hunt(grouper, 2));
+    EXPECT_EQ(grouper->life->Life(), grouper->life->MaxLife());
+
+    grouper = Meet("grouper", 3.3f);
+    EXPECT_TRUE(RunUntil([&] { return grouper->GetState() == CreatureState::Fleeing; }, 2));
+    grouper->deActivateCreature = false;
+    EXPECT_TRUE(Hunt(grouper, 15));
+    EXPECT_EQ(Pip().life->Life(), kPipLife);
+}
+
+TEST_F(WildCreaturesTest, ATankKeepsItsFishAliveUprightAndMoving) {
+    StartWater(R"(
+- use: scenery/reef/terrain
+  at: [200, 0]
+  Terrain:
+    points: [[-90, -60, corner], [90, -60, corner], [90, 60, corner], [-90, 60, corner]]
+    holes: [[[-38, -14], [-10, -20], [12, -16], [38, -16], [38, 18], [0, 22], [-37, 18]]]
+- name: Tank
+  at: [200, 0]
+  children:
+    - {use: creatures/sprat, at: [[-16, 2], [-19, 5], [10, 10]], CreatureAI: {deActivateCreature: false}}
+    - {use: creatures/damselfish, at: [20, 4], CreatureAI: {deActivateCreature: false}}
+    - {use: creatures/grouper, at: [0, -6], CreatureAI: {deActivateCreature: false}}
+)");
+    constexpr int kFrames = 60 * 60;
+    const auto fish = Named("Tank").FindAllInChildren<CreatureAI>();
+    std::vector<int> bellyUp(fish.size()), stalled(fish.size());
+    for (int frame = 0; frame < kFrames; ++frame) {
+        RunFrames(1);
+        for (size_t i = 0; i < fish.size(); ++i) {
+            bellyUp[i] += Normalized(fish[i]->Object().Matrix().y).y < -0.5f;
+            stalled[i] += glm::length(fish[i]->cRigidBody2D->velocity) < 0.5f;
+        }
+    }
+    for (size_t i = 0; i < fish.size(); ++i) {
+        SCOPED_TRACE(fish[i]->Name());
+        EXPECT_LT(bellyUp[i], kFrames / 50);
+        EXPECT_LT(stalled[i], kFrames / 10);
+        EXPECT_LT(std::abs(fish[i]->Position().y), 25);
+    }
+}
+
+}  // namespace
+}  // namespace kelvarra
