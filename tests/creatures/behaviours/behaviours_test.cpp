@@ -168,7 +168,7 @@ TEST_F(BehavioursTest, AnAnglerHurtByAnotherCreatureMakesForItsNearestHidingPlac
 TEST_F(BehavioursTest, AWhaleSucksInOnlyWhatIsLightAndOnlyWhileItsMouthIsOpen) {
     StartWater(R"(
 - {name: Wild, use: creatures/whale, at: [-36, 0], RigidBody: {kinematic: true}}
-- {name: Heavy, use: creatures/fry, at: [-4, 12], RigidBody: {baseMass: 1000}, CreatureAI: {actionLocked: true}})");
+- {name: Heavy, use: creatures/fry, at: [-4, 12], RigidBody: {mass: 1000}, CreatureAI: {actionLocked: true}})");
     const ParticleEmitter& suction = The<ParticleEmitter>("Wild/Suction");
     EXPECT_EQ(suction.rate, 0);
     RunFor(2);
