@@ -39,8 +39,8 @@ protected:
 
     /// A creature that stays where it is, 30 units from Pip, and seeks it.
     void StartSeeking(const std::string& kind, const std::string& behaviour) {
-        StartWater(fmt::format(
-            "- {{name: Wild, use: creatures/{}, at: [-30, 0], RigidBody: {{kinematic: true}}, {}}}", kind, behaviour));
+        StartWater(fmt::format("- {{name: Wild, use: creatures/{}, at: [-30, 0], RigidBody: {{kinematic: true}}, {}}}",
+                               kind, behaviour));
         Wild().hasVision = false;
         Wild().viewRadius = 0;
         Wild().SetState(CreatureState::Seeking, Pip().Object());
@@ -54,11 +54,10 @@ TEST_F(BehavioursTest, AnIdleFishJudgesWhatItSeesByPersonalityAndMass) {
         CreatureState state;
         int turn;
     };
-    for (const auto& [personality, scale, state, turn] : {Case{"Hostile", 2, CreatureState::Fleeing, 0},
-                                                          Case{"Hostile", 1, CreatureState::Idle, 0},
-                                                          Case{"Freindly", 2, CreatureState::Seeking, 0},
-                                                          Case{"Neutral", 2, CreatureState::Idle, -1},
-                                                          Case{"Neutral", 1, CreatureState::Idle, 1}}) {
+    for (const auto& [personality, scale, state, turn] :
+         {Case{"Hostile", 2, CreatureState::Fleeing, 0}, Case{"Hostile", 1, CreatureState::Idle, 0},
+          Case{"Freindly", 2, CreatureState::Seeking, 0}, Case{"Neutral", 2, CreatureState::Idle, -1},
+          Case{"Neutral", 1, CreatureState::Idle, 1}}) {
         SCOPED_TRACE(fmt::format("{} of scale {}", personality, scale));
         StartWater(fmt::format(R"(
 - {{name: Wild, use: creatures/damselfish, at: [100, 0], FishIdle: {{erraticValue: 0, chasesFriendly: true}}}}
@@ -106,7 +105,8 @@ TEST_F(BehavioursTest, AChaseEndsWithItsTimeOrItsTarget) {
 }
 
 TEST_F(BehavioursTest, ASharkUsesItsAbilityAndTurnsFasterOnlyFromAfar) {
-    StartSeeking("shark", "SharkSeeking: {duration: 60, primaryDistance: 20, primary: {CountedAbility: {cooldown: 2}}}");
+    StartSeeking("shark",
+                 "SharkSeeking: {duration: 60, primaryDistance: 20, primary: {CountedAbility: {cooldown: 2}}}");
     const auto& seeking = The<SharkSeeking>("Wild");
     const int turnRate = Wild().rotateSpeed.GetBaseValue();
     RunFor(5);
@@ -139,7 +139,8 @@ TEST_F(BehavioursTest, TwoAbilitiesTakeTurnsAndEndWithTheChase) {
 
 TEST_F(BehavioursTest, AnAnglerOnlyUsesItsAbilityInHardMode) {
     for (const bool hard : {false, true}) {
-        StartWater(R"(- {name: Wild, use: creatures/angler, at: [-30, 0], AnglerSeeking: {primary: {CountedAbility: {cooldown: 1}}}})");
+        StartWater(
+            R"(- {name: Wild, use: creatures/angler, at: [-30, 0], AnglerSeeking: {primary: {CountedAbility: {cooldown: 1}}}})");
         GameSettings::SetHardMode(hard);
         const CountedAbility& ability = Counted(The<AnglerSeeking>("Wild").primary);
         Wild().SetState(CreatureState::Seeking, Pip().Object());

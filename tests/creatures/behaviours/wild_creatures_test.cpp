@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(WildCreaturesTest, PreyFleesHarmlesslyButIsCaughtAndPaysItsScore) {
-    for (const char* kind : {"fry", "sprat", "shrimp", "butterflyfish", "anchovy", "sardine", "glass_fish", "lanternfish", "ember_fish"}) {
+    for (const char* kind :
+         {"fry", "sprat", "shrimp", "butterflyfish", "anchovy", "sardine", "glass_fish", "lanternfish", "ember_fish"}) {
         SCOPED_TRACE(kind);
         const Ref<CreatureAI> prey = Meet(kind);
         prey->Object().SetPosition({-12, 0});
@@ -43,8 +44,9 @@ TEST_F(WildCreaturesTest, PreyFleesHarmlesslyButIsCaughtAndPaysItsScore) {
 }
 
 TEST_F(WildCreaturesTest, EveryEnemyFindsAndHurtsAStillFishButLeavesItTimeToGetAway) {
-    for (const char* kind : {"damselfish", "parrotfish", "barracuda", "grouper", "garibaldi", "turtle", "kelp_bass", "wolf_eel",
-                             "lionfish", "ray", "shark", "hammerhead", "viperfish", "angler", "gulper", "whale"}) {
+    for (const char* kind :
+         {"damselfish", "parrotfish", "barracuda", "grouper", "garibaldi", "turtle", "kelp_bass", "wolf_eel",
+          "lionfish", "ray", "shark", "hammerhead", "viperfish", "angler", "gulper", "whale"}) {
         SCOPED_TRACE(kind);
         Meet(kind);
         ASSERT_TRUE(RunUntil([] { return Pip().life->Life() < kPipLife; }, 10));
