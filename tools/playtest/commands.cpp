@@ -74,6 +74,8 @@ const Command kCommands[] = {
     }},
 
     {"set KEY VALUE", SetPreference},
+    {"own CHARACTER POINTS", OwnCharacter},
+    {"open LEVEL", OpenLevel},
     {"give CURRENCY AMOUNT", GiveCurrency},
     {"scene PATH", LoadSceneFile},
     {"spawn TEMPLATE X Y", SpawnTemplate},

@@ -6,6 +6,7 @@
 #include "engine/command_line.h"
 #include "engine/data/resources.h"
 #include "engine/log.h"
+#include "playtest/catalogue.h"
 #include "playtest/game_run.h"
 #include "playtest/script.h"
 
@@ -27,8 +28,15 @@ int Check() {
 }
 
 void List(const std::string& what) {
-    if (what != "unused") throw UsageError("cannot list " + what);
-    for (const std::string& kind : Resources::CheckAll().unusedKinds) fmt::print("{}\n", kind);
+    if (what == "levels") {
+        for (const ListedLevel& level : ListLevels()) fmt::print("{}\t{}\n", level.key, level.kind);
+    } else if (what == "characters") {
+        for (const std::string& key : ListCharacters()) fmt::print("{}\n", key);
+    } else if (what == "unused") {
+        for (const std::string& kind : Resources::CheckAll().unusedKinds) fmt::print("{}\n", kind);
+    } else {
+        throw UsageError("cannot list " + what);
+    }
 }
 
 Script ReadScript(const std::string& path) {

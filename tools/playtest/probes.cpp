@@ -9,6 +9,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/wallet/currency_manager.h"
+#include "creatures/life/creature_life.h"
 #include "engine/command_line.h"
 #include "engine/data/enum_names.h"
 #include "engine/graphics/world_text.h"
@@ -17,7 +18,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
+#include "levels/level_manager.h"
+#include "meta/characters/character.h"
 #include "platform/device.h"
+#include "player/player.h"
 #include "playtest/hands.h"
 
 namespace kelvarra {
@@ -27,6 +31,10 @@ const std::string kNone = "none";
 
 std::string Text(const auto& value) {
     return fmt::format("{}", value);
+}
+
+std::function<std::string()> OfFish(auto measure) {
+    return [=] { return Player::currentPlayer ? Text(measure(*Player::currentPlayer)) : kNone; };
 }
 
 std::string Currency(const std::string& name) {
@@ -61,6 +69,16 @@ const std::map<std::string, std::function<std::string()>> kProbes{
     {"scene", [] { return Scenes::CurrentName(); }},
     {"state", [] { return Text(EnumName(GameManager::GetGameState())); }},
     {"view", [] { return Text(EnumName(GameManager::GetViewState())); }},
+    {"score", [] { return Text(Player::score); }},
+    {"life", OfFish([](const Player& fish) { return fish.life->Life(); })},
+    {"sizeLevel", OfFish([](const Player& fish) { return fish.sizeLevel; })},
+    {"mass", OfFish([](const Player& fish) { return fish.Mass(); })},
+    {"x", OfFish([](const Player& fish) { return fish.Position().x; })},
+    {"y", OfFish([](const Player& fish) { return fish.Position().y; })},
+    {"fish", OfFish([](const Player& fish) { return fish.character->key; })},
+    {"frenzy", OfFish([](const Player& fish) { return fish.hasFrenzy; })},
+    {"quests",
+     [] { return LevelManager::Instance ? Text(LevelManager::Instance->GetNumberOfStarsCompleted()) : kNone; }},
     {"time", [] { return Text(Time::SinceSceneLoad()); }},
     {"timeScale", [] { return Text(Time::Scale()); }},
     {"objects", [] { return Text(World::ObjectCount()); }},

@@ -1,13 +1,21 @@
 #include "playtest/set_up.h"
 
 #include "core/flow/boot.h"
+#include "core/flow/game_manager.h"
+#include "core/settings/game_settings.h"
 #include "core/wallet/currency_manager.h"
 #include "engine/command_line.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/reader.h"
 #include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_element.h"
+#include "meta/characters/character.h"
+#include "meta/characters/character_manager.h"
+#include "meta/characters/character_upgrades.h"
+#include "playtest/catalogue.h"
 #include "playtest/game_run.h"
+#include "ui/widgets/loading_panel.h"
 
 namespace kelvarra {
 namespace {
@@ -34,6 +42,19 @@ void LeaveBootScene(GameRun& game) {
     }
 }
 
+void SpendEvenly(const Character& character) {
+    for (const StatType slot : {StatType::Primary, StatType::Secondary}) {
+        while (CharacterUpgrades::CanSpendPoint(character, slot)) character.AddPassiveStat(slot);
+    }
+    for (bool spent = true; std::exchange(spent, false);) {
+        for (const StatType stat : {StatType::Life, StatType::Attack, StatType::Speed, StatType::Size}) {
+            if (!CharacterUpgrades::CanSpendPoint(character, stat)) continue;
+            character.AddPassiveStat(stat);
+            spent = true;
+        }
+    }
+}
+
 }  // namespace
 
 void SetPreference(GameRun& game, const Words& arguments) {
@@ -46,6 +67,39 @@ void SetPreference(GameRun& game, const Words& arguments) {
         preferences.SetText(arguments[0], arguments[1]);
     }
     preferences.Save();
+}
+
+void OwnCharacter(GameRun& game, const Words& arguments) {
+    CharacterManager& manager = CharacterManager::Instance();
+    const CharacterProgressPair* pair = manager.GetCharacterProgressPairByKey(arguments[0]);
+    if (!pair) throw UsageError("unknown character " + arguments[0]);
+    Character& character = *pair->character;
+    const int points = ParseArgument<int>(arguments[1]);
+    // A first start claims and activates the starter, which would undo this.
+    LeaveBootScene(game);
+    if (!character.IsClaimed()) manager.ClaimCharacter(character, false);
+    manager.ActivateCharacter(character);
+
+    const CharacterRow row = character.GetCharacterProgress();
+    if (row->level < points) {
+        row->experience = CharacterManager::CalculateLevelExperience(points);
+        character.LevelUpCharacter(row, points);
+    }
+    if (row->passives < points) character.IncreasePassives(row, points - row->passives);
+    SpendEvenly(character);
+}
+
+void OpenLevel(GameRun& game, const Words& arguments) {
+    const std::vector<ListedLevel> levels = ListLevels();
+    const auto level = std::ranges::find(levels, arguments[0], &ListedLevel::key);
+    if (level == levels.end() && arguments[0] != GameSettings::HomeLevel)
+        throw UsageError("unknown level " + arguments[0]);
+    LeaveBootScene(game);
+    const SceneRef scene = level == levels.end() ? GameSettings::Instance().homeSceneReference : level->scene;
+    GameManager::Instance().LoadScene(scene, arguments[0]);
+    const auto hasStarted = [] { return !Scenes::IsLoading() && !LoadingPanel::Instance().element->IsVisible(); };
+    if (!game.RunUntil(hasStarted, kLongestLoad)) throw PlaytestFailure("expected " + arguments[0] + " to start");
+    game.RunUntil([] { return LoadingPanel::Instance().element->IsGone(); }, kLongestLoad);
 }
 
 void GiveCurrency(GameRun& game, const Words& arguments) {

@@ -7,6 +7,8 @@
 namespace kelvarra {
 
 void SetPreference(GameRun& game, const Words& arguments);
+void OwnCharacter(GameRun& game, const Words& arguments);
+void OpenLevel(GameRun& game, const Words& arguments);
 void GiveCurrency(GameRun& game, const Words& arguments);
 void LoadSceneFile(GameRun& game, const Words& arguments);
 void SpawnTemplate(GameRun& game, const Words& arguments);

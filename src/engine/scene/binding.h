@@ -61,6 +61,7 @@ public:
 
     /// Does nothing when the target, or an object among the constants, has been destroyed.
     void Call(std::span<const Argument> payload = {}) const;
+    const Ref<Referable>& Target() const { return target_; }
     Binding Remapped(const CopyMap& copies) const;
 
 private:
