@@ -4,6 +4,7 @@
 #include "creatures/ai/creature_behaviour.h"
 #include "creatures/ai/spawn_point.h"
 #include "creatures/attacks/grab_attack.h"
+#include "creatures/creature_action.h"
 #include "creatures/life/creature_life.h"
 #include "engine/animation/animator.h"
 #include "engine/data/schema.h"
@@ -67,6 +68,8 @@ void CreatureAI::OnEnable() {
 }
 
 void CreatureAI::OnStart() {
+    // One that is placed facing left would lie belly up until its first tick.
+    if (activeBehavior) CreatureAction::KeepUpright(*this);
     const bool isDeep = LevelManager::Instance && LevelManager::Instance->isDeepLevel;
     if ((isDeep || GameSettings::HardMode()) && !ignoreHardmode) ApplyHardMode();
     if (animator) animator->retainState = true;

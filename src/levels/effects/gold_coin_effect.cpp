@@ -2,6 +2,7 @@
 
 #include "engine/data/schema.h"
 #include "engine/graphics/particles/particle_emitter.h"
+#include "ui/hud/meters/score_gui.h"
 
 namespace kelvarra {
 
@@ -21,6 +22,17 @@ void GoldCoinEffect::StartEffect(Vec2 position, int particleAmount) {
     copy->particleSystem->Emit(particleAmount);
     copy->particleSystem->Play();
     copy->After(timeToTrigger, [copy] { copy->moveToPlayer = true; });
+}
+
+void GoldCoinEffect::OnUpdate() {
+    if (!moveToPlayer || !ScoreGUI::Instance) return;
+    const Vec2 counter = ScoreGUI::Instance->worldPosition;
+    for (Particle& coin : particleSystem->Particles()) {
+        coin.position = Approach(coin.position, counter, speed * Time::Delta());
+        if (coin.position != counter) continue;
+        coin.lifeLeft = 0;
+        ScoreGUI::Instance->PlayScoreEffect();
+    }
 }
 
 }  // namespace kelvarra

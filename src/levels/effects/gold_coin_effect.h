@@ -19,6 +19,7 @@ public:
     static void Describe(Schema<GoldCoinEffect>& type);
 
 private:
+    void OnUpdate() override;
     void OnDisable() override { moveToPlayer = false; }
 
     bool moveToPlayer = false;
