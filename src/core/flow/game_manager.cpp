@@ -5,7 +5,6 @@
 #include "core/flow/screen_class.h"
 #include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
-#include "engine/animation/tween.h"
 #include "engine/data/schema.h"
 #include "engine/log.h"
 #include "engine/scene/scenes.h"
@@ -128,7 +127,7 @@ void GameManager::LoadScene(const SceneRef& sceneReference, const std::string& s
 }
 
 void GameManager::TransitionEffect() {
-    Tween::To(*SoundManager::Instance().musicSource, &AudioSource::volume, 0, kMusicFadeSeconds);
+    SoundManager::Instance().musicSource->FadeTo(0, kMusicFadeSeconds);
     LoadingPanel::Instance().Show();
     Hide(kPlayerGui, {"Highscore Panel", "Quest Panel", "Gameover Panel", "Interface Panel", "Tutorial Panel"});
     Hide(kMainMenu, {"Stats", "Menu", "Upgrades", "Settings", "Left Menu", "Shop", "Characters", "Character Button"});
