@@ -22,6 +22,12 @@
 namespace kelvarra {
 namespace {
 
+constexpr float kLifeBoost = 25;
+constexpr float kAttackBoost = 25;
+constexpr int kSpeedBoost = 25;
+constexpr float kAttackPerDamage = 1.7f;
+constexpr int kBaseSpeed = 50;
+
 constexpr int kFrenzyScoreFactor = 2;
 constexpr float kHardModeScoreFactor = 1.5f;
 constexpr float kScoreLabelSize = 1.5f;
@@ -103,6 +109,7 @@ void Player::OnWake() {
     currentCharacterIndex = kMainIndex;
     playerLife = Get<PlayerLife>();
     size = std::abs(Object().LocalScale().x);
+    LoadPassiveStats();
     score = 0;
     hardMode = GameSettings::HardMode() || LevelIs(&LevelManager::isDeepLevel);
 }
@@ -164,6 +171,28 @@ void Player::UseBoosters() {
     hasSpeedBooster |= UseUp(GameSettings::HasSpeedBooster);
 }
 
+void Player::LoadPassiveStats() {
+    UseBoosters();
+    const auto passive = [this](StatType type) { return character->GetPassiveValueByType(type); };
+
+    playerLife->maxLife = static_cast<float>(passive(StatType::Life)) + (hasLifeBooster ? PerFish(kLifeBoost) : 0);
+    playerLife->InitLife(playerLife->maxLife);
+
+    const float damage =
+        static_cast<float>(passive(StatType::Attack)) / kAttackPerDamage + (hasAttackBooster ? kAttackBoost : 0);
+    for (const auto& attack : std::initializer_list<Ref<Attack>>{biteAttack, spinAttack, shell, collision}) {
+        if (attack) attack->damage = damage;
+    }
+
+    movementSpeed.baseValue = passive(StatType::Speed) / 2 + kBaseSpeed + (hasSpeedBooster ? kSpeedBoost : 0);
+
+    const int freeLevels = passive(StatType::Size);
+    for (int i = 0; i < freeLevels; ++i) {
+        AddSize(sizeGrowth);
+        ChangeSizeLevel(freeLevels, true, true);
+    }
+    OnPassivesLoaded.Raise();
+}
 
 void Player::AddScore(int addedScore, Vec2 position) {
     int points = hasFrenzy ? addedScore * kFrenzyScoreFactor : addedScore;

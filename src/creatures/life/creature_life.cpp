@@ -65,6 +65,7 @@ void CreatureLife::Destroyed(Ref<Attack> attack) {
         hunter->AddScore(scorePoints, Position());
     }
     ShowDeathCloud();
+    if (achievement) achievement->UpdateAchievement(1, true);
     if (ai) ai->DestroySpawnPoint();
     OnDeath.Raise(*this);
     Vanish(attack);
