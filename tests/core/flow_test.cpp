@@ -7,6 +7,7 @@
 #include "core/flow/screen_class.h"
 #include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
+#include "engine/data/enum_names.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/popup.h"

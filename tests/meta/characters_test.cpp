@@ -2,6 +2,7 @@
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
 #include "core/wallet/currency_manager.h"
+#include "engine/data/enum_names.h"
 #include "engine/data/resources.h"
 #include "meta/challenges/challenge.h"
 #include "meta/characters/character_lock.h"

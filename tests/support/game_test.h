@@ -2,12 +2,12 @@
 
 #include "platform/device.h"
 #include "platform/recorders.h"
-#include "support/engine_test.h"
+#include "support/interface_test.h"
 
 namespace kelvarra {
 
 /// An engine with a device of its own that opens nothing. `Start` again is a restart on the same save.
-class GameTest : public EngineTest {
+class GameTest : public InterfaceTest {
 protected:
     ~GameTest() override { Stop(); }
 

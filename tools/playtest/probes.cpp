@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "levels/level_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"
@@ -43,6 +44,11 @@ std::string Currency(const std::string& name) {
     return Text(CurrencyManager::GetCurrency(*type));
 }
 
+std::string SceneName() {
+    const Ref<LevelManager> manager = LevelManager::Instance;
+    return manager && manager->level ? manager->LevelKey() : Scenes::CurrentName();
+}
+
 std::string IsElementVisible(const std::string& name) {
     const auto isIt = [&](const Ref<UiElement>& element) { return element->ElementName() == name; };
     return Text(std::ranges::any_of(UiElement::Visible(), isIt));
@@ -66,7 +72,7 @@ std::string LabelText(const std::string& name) {
 }
 
 const std::map<std::string, std::function<std::string()>> kProbes{
-    {"scene", [] { return Scenes::CurrentName(); }},
+    {"scene", SceneName},
     {"state", [] { return Text(EnumName(GameManager::GetGameState())); }},
     {"view", [] { return Text(EnumName(GameManager::GetViewState())); }},
     {"score", [] { return Text(Player::score); }},
