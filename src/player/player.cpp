@@ -10,9 +10,9 @@
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_follow.h"
-#include "levels/effects/following_effects.h"
 #include "levels/effects/effect_label.h"
 #include "levels/effects/effect_manager.h"
+#include "levels/effects/following_effects.h"
 #include "levels/effects/hurtlume_script.h"
 #include "levels/level_manager.h"
 #include "meta/characters/character.h"
@@ -279,7 +279,8 @@ std::string Player::getPlayerProgress() const {
     if (level.isInfinityLevel) return "infinity";
     if (level.leftWall && level.rightWall) {
         const Vec2 start = level.leftWall->Position();
-        const float percent = 100 * glm::distance(start, Position()) / glm::distance(start, level.rightWall->Position());
+        const float percent =
+            100 * glm::distance(start, Position()) / glm::distance(start, level.rightWall->Position());
         for (const float limit : {25.f, 50.f, 75.f, 100.f}) {
             if (percent < limit) return fmt::format("< {}%", limit);
         }

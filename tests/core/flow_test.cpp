@@ -63,8 +63,12 @@ TEST_F(FlowTest, TheFirstStartMakesTheTablesAndClaimsTheStarterAndTheNextGoesHom
     Stop();
 
     SQLite::Database saved(SaveFile());
-    EXPECT_EQ(saved.execAndGet("select count(*) from sqlite_master where type = 'table' and name like '%Progress'").getInt(), 6);
-    EXPECT_EQ(saved.execAndGet("select group_concat(key) from CharacterProgress where isClaimed and isActive").getString(), "pip");
+    EXPECT_EQ(
+        saved.execAndGet("select count(*) from sqlite_master where type = 'table' and name like '%Progress'").getInt(),
+        6);
+    EXPECT_EQ(
+        saved.execAndGet("select group_concat(key) from CharacterProgress where isClaimed and isActive").getString(),
+        "pip");
 }
 
 TEST_F(FlowTest, ADamagedSaveIsRecoveredAndThePlayerIsTold) {
@@ -121,7 +125,7 @@ TEST_F(FlowTest, EachStateShowsItsPanelsAndSetsTheClock) {
 }
 
 TEST_F(FlowTest, ASceneIsSwappedUnderCoverAndSlowMotionEndsWithIt) {
-    StartScene("- name: Old");
+    StartScene("[name: Old]");
     const AudioSource& music = *SoundManager::Instance().musicSource;
     ASSERT_TRUE(GameManager::Instance().SetTimeScale(0.3f));
     GameManager::Instance().LoadScene({"first"}, "First");

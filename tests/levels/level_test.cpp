@@ -1,5 +1,6 @@
-#include "core/flow/game_manager.h"
 #include "core/levels/level.h"
+
+#include "core/flow/game_manager.h"
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
@@ -45,8 +46,10 @@ Collectable: {type: $type, valueRange: 4}
     /// Starts an adventure level with more `objects` and with `settings` for its manager.
     void StartLevel(const std::string& objects = "", const std::string& settings = "") {
         Stop();
-        Write("level", "extends: levels/adventure\nlevel: {Level: {levelKey: Lost Love}}\n"
-                       "with: {Level manager: {LevelManager: {" + settings + "}}}\nobjects:\n- name: Filler\n" + objects);
+        Write("level",
+              "extends: levels/adventure\nlevel: {Level: {levelKey: Lost Love}}\n"
+              "with: {Level manager: {LevelManager: {" +
+                  settings + "}}}\nobjects:\n- name: Filler\n" + objects);
         Start();
         CharacterManager::Instance().ClaimCharacter(Pip(), true);
         Retry();
@@ -86,7 +89,8 @@ TEST_F(LevelTest, PausingAtOnceDoesNotLeaveTheLevelCovered) {
 }
 
 TEST_F(LevelTest, EachDifficultyKeepsItsOwnBestResults) {
-    StartLevel("- {name: Rock, use: scenery/reef/terrain, Terrain: {form: Ground, points: [[0, -30], [50, -32], [90, -30]]}}");
+    StartLevel(
+        "- {name: Rock, use: scenery/reef/terrain, Terrain: {form: Ground, points: [[0, -30], [50, -32], [90, -30]]}}");
     Manager().CompleteLevel(300, 40, 1, 5);
     LevelManager::DeathCount = 2;
     Retry();

@@ -18,7 +18,9 @@ protected:
     }
 
     static Achievement& Glutton() { return Resources::Load<Achievement>("feats/glutton"); }
-    static AchievementProgress Stored() { return *LocalRepository::Instance().GetByKey<AchievementProgress>("glutton"); }
+    static AchievementProgress Stored() {
+        return *LocalRepository::Instance().GetByKey<AchievementProgress>("glutton");
+    }
 };
 
 TEST_F(AchievementsTest, ProgressNeverFallsAndIsStoredByAStateChangeOrByQuitting) {

@@ -58,7 +58,8 @@ TEST_F(CharactersTest, PointsAreBoughtUpToTheLevelAndResetForAFee) {
     EXPECT_FALSE(CharacterUpgrades::BuyPassive(ada));
 
     CurrencyManager::SetCurrency(19680 + 2400 + 9000, CurrencyType::Adapt);
-    while (CharacterUpgrades::BuyPassive(ada)) {}
+    while (CharacterUpgrades::BuyPassive(ada)) {
+    }
     EXPECT_EQ(Row()->passives, 12);
     EXPECT_EQ(CurrencyManager::AdaptPoints(), 2400 + 9000);
 

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(WidgetsTest, ARewardTimerFollowsTheCalendarAcrossRestartsAndPauses) {
-    const std::string scene = "- {name: Timer, RewardTimer: {prefKey: GIFT, minutesUntilReward: 10, runOnStart: true}}";
+    const std::string scene = "[{name: Timer, RewardTimer: {prefKey: GIFT, minutesUntilReward: 10, runOnStart: true}}]";
     StartScene(scene);
     now += 30s;
     EXPECT_EQ(The<RewardTimer>("Timer").GetTimeLeftShortFormatted(), "9m");
@@ -58,7 +58,7 @@ TEST_F(WidgetsTest, ARewardTimerFollowsTheCalendarAcrossRestartsAndPauses) {
 }
 
 TEST_F(WidgetsTest, AConfirmationRunsItsActionOnceAndNeverAfterACancel) {
-    StartScene("- use: interface/confirmation");
+    StartScene("[use: interface/confirmation]");
     ConfirmUI& popup = *ConfirmUI::Instance;
     int purchases = 0;
     const auto ask = [&] { popup.ShowConfirmation([&] { ++purchases; }, "Pip", 500, {}, {}, true); };
@@ -140,7 +140,7 @@ TEST_F(WidgetsTest, TabsAndTheirScrollViewFollowEachOther) {
 }
 
 TEST_F(WidgetsTest, WhatPopsInReachesItsOwnScaleWhetherItWasPlacedActiveOrNot) {
-    StartScene("- {scale: 2, ScaleGUI: {}, each: [{name: Awake}, {name: Asleep, active: false}]}");
+    StartScene("[{scale: 2, ScaleGUI: {}, each: [{name: Awake}, {name: Asleep, active: false}]}]");
     for (const char* name : {"Awake", "Asleep"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Named(name).IsActive());

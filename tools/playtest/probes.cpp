@@ -16,7 +16,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "levels/level_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"

@@ -6,8 +6,8 @@
 #include "engine/data/schema.h"
 #include "engine/physics/rigid_body.h"
 #include "levels/effects/effect_creature_death.h"
-#include "levels/effects/following_effects.h"
 #include "levels/effects/effect_manager.h"
+#include "levels/effects/following_effects.h"
 #include "meta/achievements/achievement.h"
 #include "player/player.h"
 
