@@ -23,10 +23,10 @@ protected:
         StartScene(fmt::format(R"(
 - {{name: Camera, Camera: {{}}}}
 - {{name: Manager, LevelManager: {{isHomeLevel: true}}}}
-- {{name: Pip, use: fish/playable, sprite: fish/pip, character: characters/pip, scale: {}, PlayerLife: {{maxLife: {}}}}}
+- {{name: Pip, use: fish/playable, sprite: fish/pip, character: characters/pip}}
 {})",
-                               pipScale, kPipLife, objects));
-        Pip().biteAttack->damage = 10;
+                               objects));
+        Pip().Object().SetLocalScale(pipScale);
         Pip().inputController->SetEnabled(false);
         Player::playerTransform = Pip().Object();
     }
