@@ -29,6 +29,7 @@
 #include "player/input_controller.h"
 #include "player/player.h"
 #include "player/player_spawn_point.h"
+#include "ui/results/highscore_gui.h"
 #include "ui/widgets/loading_panel.h"
 
 namespace kelvarra {
@@ -243,7 +244,11 @@ Routine LevelManager::RunTimer() {
 
 void LevelManager::CheckTime() {
     if (timeSinceStart < _LevelTime || GameManager::GetGameState() != GameState::Active) return;
-    if (!isInfinityLevel && isTimedLevel) GameManager::SetState(GameState::GameOver);
+    if (isInfinityLevel) {
+        if (HighscoreGUI::instance) HighscoreGUI::instance->InitHighscore();
+    } else if (isTimedLevel) {
+        GameManager::SetState(GameState::GameOver);
+    }
     timer_.Stop();
 }
 

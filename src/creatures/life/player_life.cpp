@@ -15,6 +15,8 @@
 #include "levels/level_manager.h"
 #include "meta/characters/character.h"
 #include "player/player.h"
+#include "ui/results/gameover_gui.h"
+#include "ui/results/highscore_gui.h"
 
 namespace kelvarra {
 namespace {
@@ -102,11 +104,24 @@ void PlayerLife::TakeFriendDamage(float damage, Attack& attack) {
 void PlayerLife::Destroyed(Ref<Attack> attack) {
     if (!ClaimDeath()) return;
     ShowDeathCloud();
-    GameManager::SetState(GameState::GameOver);
+    ChooseOutcome();
     GameSettings::DordorsGrace += 1;
     OnPlayerDeath.Raise(*player);
     ++LevelManager::DeathCount;
     ReportDefeat(attack);
+}
+
+void PlayerLife::ChooseOutcome() {
+    // The goal was reached earlier in the same step.
+    if (GameManager::GetGameState() == GameState::LevelCompleted) return;
+    if (GameoverGUI::instance && !GameoverGUI::hasResurrected && LevelManager::Instance->canResurrect) {
+        GameManager::SetState(GameState::Resurrect);
+        GameoverGUI::InitResurrect();
+    } else if (HighscoreGUI::instance && LevelManager::IsEndless()) {
+        HighscoreGUI::instance->InitHighscore();
+    } else {
+        GameManager::SetState(GameState::GameOver);
+    }
 }
 
 std::string PlayerLife::AttackerName(Ref<Attack> attack) const {

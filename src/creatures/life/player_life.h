@@ -46,6 +46,8 @@ private:
     /// The life of the other fish of the pair, if a friend plays along.
     Ref<PlayerLife> Partner() const;
     void RunOutOfLife(Attack& attack);
+    /// What follows a death: the offer of a resurrection, an endless run's result, or the game over.
+    static void ChooseOutcome();
     Routine RessurectRoutine();
     std::string AttackerName(Ref<Attack> attack) const;
     void ReportDefeat(Ref<Attack> attack) const;
