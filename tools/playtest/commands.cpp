@@ -80,6 +80,8 @@ const Command kCommands[] = {
     {"scene PATH", LoadSceneFile},
     {"spawn TEMPLATE X Y", SpawnTemplate},
     {"move OBJECT X Y", MoveObject},
+    {"earn POINTS", EarnScore},
+    {"hurt DAMAGE", HurtFish},
     {"call OBJECT Component.Operation [VALUE]", CallOperation},
 
     {"expect PROBE OP VALUE", ExpectProbe},

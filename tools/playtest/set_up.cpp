@@ -4,6 +4,8 @@
 #include "core/flow/game_manager.h"
 #include "core/settings/game_settings.h"
 #include "core/wallet/currency_manager.h"
+#include "creatures/attacks/attack.h"
+#include "creatures/life/creature_life.h"
 #include "engine/command_line.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/reader.h"
@@ -13,6 +15,7 @@
 #include "meta/characters/character.h"
 #include "meta/characters/character_manager.h"
 #include "meta/characters/character_upgrades.h"
+#include "player/player.h"
 #include "playtest/catalogue.h"
 #include "playtest/game_run.h"
 #include "ui/widgets/loading_panel.h"
@@ -28,6 +31,11 @@ SceneObject& TheObjectCalled(const std::string& name) {
     if (all.empty()) throw PlaytestFailure("expected an object called \"" + name + "\", found none");
     const auto active = std::ranges::find_if(all, [](const auto& object) { return object->IsActive(); });
     return active == all.end() ? *all.front() : **active;
+}
+
+Player& TheFish() {
+    if (!Player::currentPlayer) throw PlaytestFailure("expected a fish under control, found none");
+    return *Player::currentPlayer;
 }
 
 Vec2 PlaceIn(const Words& arguments) {
@@ -120,6 +128,16 @@ void SpawnTemplate(GameRun& game, const Words& arguments) {
 
 void MoveObject(GameRun& game, const Words& arguments) {
     TheObjectCalled(arguments[0]).SetPosition(PlaceIn(arguments));
+}
+
+void EarnScore(GameRun& game, const Words& arguments) {
+    TheFish().AddScore(ParseArgument<int>(arguments[0]), TheFish().Position());
+}
+
+void HurtFish(GameRun& game, const Words& arguments) {
+    SceneObject& hazard = SceneObject::Create("Hazard");
+    TheFish().life->TakeDamage(hazard.Add<Attack>(), true, ParseArgument<float>(arguments[0]));
+    hazard.Destroy();
 }
 
 void CallOperation(GameRun& game, const Words& arguments) {

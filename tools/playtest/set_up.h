@@ -13,6 +13,8 @@ void GiveCurrency(GameRun& game, const Words& arguments);
 void LoadSceneFile(GameRun& game, const Words& arguments);
 void SpawnTemplate(GameRun& game, const Words& arguments);
 void MoveObject(GameRun& game, const Words& arguments);
+void EarnScore(GameRun& game, const Words& arguments);
+void HurtFish(GameRun& game, const Words& arguments);
 void CallOperation(GameRun& game, const Words& arguments);
 
 }  // namespace kelvarra
