@@ -92,6 +92,12 @@ void SoundManager::PlayAtPoint(Vec2 point, Clip clip) {
     Audio::PlayAtPoint(clip, point, Instance().sfxSource->volume);
 }
 
+void SoundManager::FollowEffectsVolume(AudioSource& source) {
+    source.SetVolume(Instance().sfxSource->volume);
+    GameSettings::OnSfxSettingChanged.Subscribe(&source,
+                                                [&source](int value) { source.SetVolume(static_cast<float>(value)); });
+}
+
 void SoundManager::PlayMusic(Clip clip, bool loop) {
     Start(*musicSource, clip, loop);
     musicSource->FadeTo(GameSettings::MusicSetting(), kMusicFadeIn);

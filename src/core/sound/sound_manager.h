@@ -38,6 +38,8 @@ public:
     static void PlayAtPoint(Vec2 point, Clip clip);
     static void PlayFailSFX() { PlayRandomSfx(Instance().failSFX); }
     static void PlayPopSFX() { PlayRandomSfx(Instance().popSFX); }
+    /// Keeps a source that plays by itself at the volume of the effects setting.
+    static void FollowEffectsVolume(AudioSource& source);
     float GetRandomPitchValue() const;
 
     /// Fades the music in, and ends action and interface music.
