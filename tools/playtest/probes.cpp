@@ -19,7 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"
-#include "meta/characters/character.h"
+#include "meta/characters/character_manager.h"
 #include "platform/device.h"
 #include "player/player.h"
 #include "playtest/hands.h"
@@ -35,6 +35,14 @@ std::string Text(const auto& value) {
 
 std::function<std::string()> OfFish(auto measure) {
     return [=] { return Player::currentPlayer ? Text(measure(*Player::currentPlayer)) : kNone; };
+}
+
+/// Of the active character's stored row.
+std::function<std::string()> OfRow(auto field) {
+    return [=] {
+        const CharacterRow row = CharacterManager::Instance().GetActiveCharacter().GetCharacterProgress();
+        return row ? Text((*row).*field) : kNone;
+    };
 }
 
 std::string Currency(const std::string& name) {
@@ -81,6 +89,10 @@ const std::map<std::string, std::function<std::string()>> kProbes{
     {"x", OfFish([](const Player& fish) { return fish.Position().x; })},
     {"y", OfFish([](const Player& fish) { return fish.Position().y; })},
     {"fish", OfFish([](const Player& fish) { return fish.character->key; })},
+    {"level", OfRow(&CharacterProgress::level)},
+    {"experience", OfRow(&CharacterProgress::experience)},
+    {"passives", OfRow(&CharacterProgress::passives)},
+    {"secondary", OfRow(&CharacterProgress::secondary_count)},
     {"frenzy", OfFish([](const Player& fish) { return fish.hasFrenzy; })},
     {"quests",
      [] { return LevelManager::Instance ? Text(LevelManager::Instance->GetNumberOfStarsCompleted()) : kNone; }},

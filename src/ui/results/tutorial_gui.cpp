@@ -14,6 +14,7 @@
 #include "meta/characters/card/character_card_frontside_gui.h"
 #include "meta/characters/character_manager.h"
 #include "meta/characters/character_upgrades.h"
+#include "ui/navigation/button_controller.h"
 
 namespace kelvarra {
 
@@ -52,6 +53,7 @@ void TutorialGUI::Describe(Schema<TutorialGUI>& type) {
     type.Field("noteSFX", &TutorialGUI::noteSFX);
     type.Field("outroSFX", &TutorialGUI::outroSFX);
     type.Field("popSFX", &TutorialGUI::popSFX);
+    type.Operation("Leave", &TutorialGUI::Leave);
 }
 
 void TutorialGUI::Validate() const {
@@ -67,10 +69,6 @@ void TutorialGUI::OnStart() {
     SetCardLocked(true);
     frontsideGUI->OnCharacterLevelUp.Subscribe(this, &TutorialGUI::StartConversation);
     Goal::OnGoalCompleted.Subscribe(this, &TutorialGUI::HideTrackCanvas);
-    // A lost run pays nothing with which to follow him.
-    GameManager::OnStateChanged.Subscribe(this, [this](GameState state) {
-        if (state == GameState::GameOver) StandDown();
-    });
 }
 
 void TutorialGUI::HideTrackCanvas() {
@@ -82,18 +80,13 @@ void TutorialGUI::SetCardLocked(bool locked) {
     for (const Ref<SceneObject>& object : disableObjects) object->SetActive(!locked);
 }
 
-void TutorialGUI::StandDown() {
-    frontsideGUI->OnCharacterLevelUp.Unsubscribe(this);
-    SetCardLocked(false);
-}
-
 void TutorialGUI::StartConversation() {
+    frontsideGUI->OnCharacterLevelUp.Unsubscribe(this);
     // He leaves no other way out, so the purchase must be possible.
     const Character& character = *frontsideGUI->cardGUI->GetCharacter();
     if (!character.IsLevelUp() || !CurrencyManager::ValidateAdapts(CharacterUpgrades::PassivePrice(character), false)) {
-        return StandDown();
+        return SetCardLocked(false);
     }
-    frontsideGUI->OnCharacterLevelUp.Unsubscribe(this);
     Character::OnPassiveAdded.Subscribe(this, &TutorialGUI::OnPassiveAdded);
     Character::OnPassiveStatUpdated.Subscribe(this, &TutorialGUI::OnPassiveStatUpdated);
     GameSettings::ShownTutorial = true;
@@ -104,7 +97,7 @@ void TutorialGUI::StartConversation() {
 
 Routine TutorialGUI::Intro() {
     for (const Ref<SceneObject>& object : removeTransforms) {
-        co_await Tween::Scale(object, 0, actionInterval).Eased(Ease::InBack);
+        if (object->IsActive()) co_await Tween::Scale(object, 0, actionInterval).Eased(Ease::InBack);
     }
     SoundManager::PlayRandomSfx(introSFX);
     co_await Tween::Scale(characterTransform, 1, actionInterval).Eased(Ease::OutBack);
@@ -134,6 +127,10 @@ Routine TutorialGUI::Outro() {
     Say(kLeave);
     co_await Helper::GetRealWait(kReadingSeconds);
     co_await Offer(kLeave, continueButton);
+}
+
+void TutorialGUI::Leave() {
+    GameManager::GetGameState() == GameState::GameOver ? ButtonController::Retry() : ButtonController::Continue();
 }
 
 void TutorialGUI::Say(Step step) {

@@ -39,6 +39,9 @@ public:
     Clip outroSFX;
     Clip popSFX;
 
+    /// Goes on after the lesson, which may also follow a lost run: that one is played again.
+    static void Leave();
+
     static void Describe(Schema<TutorialGUI>& type);
 
 private:
@@ -49,7 +52,6 @@ private:
     void OnStart() override;
     void HideTrackCanvas();
     void SetCardLocked(bool locked);
-    void StandDown();
     void StartConversation();
     void OnPassiveAdded();
     void OnPassiveStatUpdated();
