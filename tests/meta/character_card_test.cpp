@@ -61,11 +61,11 @@ TEST_F(CharacterCardTest, LocksShowTheirConditionAndOpenOnlyWhenItIsMet) {
     EXPECT_EQ(Text("days/Key/Price"), "6/7");
     EXPECT_EQ(Text("pearl/Key/Price"), "2/3");
     for (const std::string key : {"gems", "pearl", "days"}) {
-        TapAndSettle(key + "/Front/Lock");
+        TapAndSettle(key + "/Lock");
         EXPECT_FALSE(Fish(key).IsClaimed()) << key;
     }
 
-    TapAndSettle("price/Front/Lock");
+    TapAndSettle("price/Lock");
     EXPECT_FALSE(Fish("price").IsClaimed());
     TapAndSettle("Confirmation/Confirm");
     EXPECT_EQ(CurrencyManager::AdaptPoints(), 0);
@@ -75,7 +75,7 @@ TEST_F(CharacterCardTest, LocksShowTheirConditionAndOpenOnlyWhenItIsMet) {
     CurrencyManager::SetCurrency(3, CurrencyType::Clam);
     EXPECT_EQ(Text("pearl/Key/Price"), "3/3");
     for (const std::string key : {"pearl", "met"}) {
-        TapAndSettle(key + "/Front/Lock");
+        TapAndSettle(key + "/Lock");
         EXPECT_EQ(CharacterManager::Instance().GetActiveCharacter().key, key);
     }
     EXPECT_EQ(CurrencyManager::Clams(), 0);
@@ -109,7 +109,6 @@ TEST_F(CharacterCardTest, RowsOfferAPointOnlyWhereItCanGo) {
     EXPECT_TRUE(Shows("starter/Attack/Add") && Shows("starter/Primary/Required"));
     EXPECT_FALSE(Shows("starter/Size/Add") || Shows("starter/Primary/Add"));
 
-    The<CharacterCardGUI>("starter/Card").Object().SetPosition({0, 0});
     Tap("starter/Buy point");
     EXPECT_FALSE(Shows("starter/Buy point") || Shows("starter/Primary/Required"));
     EXPECT_EQ(Text("starter/Primary/Next"), Translate("Dash rank 2"));

@@ -48,7 +48,8 @@ protected:
         Write("run", R"(
 extends: levels/adventure
 level: stage
-with: {Level manager: {LevelManager: {)" + manager + R"(}}}
+with: {Level manager: {LevelManager: {)" +
+                         manager + R"(}}}
 objects:
   - {name: First, Quest: {questNumber: 1}}
   - {name: Second, Quest: {questNumber: 2}}

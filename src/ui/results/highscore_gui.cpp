@@ -140,9 +140,9 @@ void HighscoreGUI::GetBonus() {
 }
 
 void HighscoreGUI::GiveBonusExperience(const Character& character, CharacterCardFrontsideGUI& card) const {
+    character.AddExperience(character.GetCharacterProgress(), ExperienceShare());
     card.GainExperience(ExperienceShare());
     card.bonusExpGiven = true;
-    character.AddExperience(character.GetCharacterProgress(), ExperienceShare());
 }
 
 void HighscoreGUI::PayOut(std::string_view itemName) const {

@@ -107,8 +107,9 @@ Routine CharacterCardFrontsideGUI::GainExperienceRoutine(float exp) {
     _currentExp += exp;
     SoundManager::PlayRandomSfx(expGainedClip);
 
+    const int realLevel = cardGUI->GetCharacter()->GetCharacterProgress()->level;
     bool levelledUp = false;
-    while (characterLevel < GameSettings::MaxLevel && _currentExp >= _nextLevelExp - kExperienceSlack) {
+    while (characterLevel < realLevel && _currentExp >= _nextLevelExp - kExperienceSlack) {
         levelledUp = true;
         co_await LevelUpRoutine();
     }

@@ -39,7 +39,7 @@ public:
 
     void BuyLevelUp();
     void InitExperienceGained(float exp) { expGained = exp; }
-    /// Only shows a gain; whoever calls it gives the experience. It takes the place of one that is still running.
+    /// Shows a gain that the caller has given already, in place of one that is still running.
     RoutineHandle GainExperience(float exp);
 
     static void Describe(Schema<CharacterCardFrontsideGUI>& type);

@@ -4,6 +4,7 @@
 #include "core/util/helper.h"
 #include "engine/animation/tween.h"
 #include "engine/data/schema.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/characters/card/character_card_gui.h"
 #include "meta/characters/character_manager.h"
@@ -22,12 +23,22 @@ constexpr int kSlowCards = 4;
 constexpr float kSlowInterval = 0.1f;
 constexpr float kFastInterval = 0.01f;
 constexpr float kGrowSeconds = 0.2f;
+constexpr float kFloatSeconds = 0.2f;
 constexpr float kScrollSeconds = 0.3f;
 
 }  // namespace
 
 void CharacterHolder::Describe(Schema<CharacterHolder>& type) {
     type.Field("card", &CharacterHolder::card).Required();
+    type.Field("expandedPosition", &CharacterHolder::expandedPosition);
+}
+
+void CharacterHolder::OnLateUpdate() {
+    if (floated_ == 0 && !card->isExpanded) return;
+    const float step = Time::Delta(Clock::Real) / kFloatSeconds;
+    floated_ = std::clamp(floated_ + (card->isExpanded ? step : -step), 0.f, 1.f);
+    card->Object().SetPosition(glm::mix(Position(), expandedPosition, ApplyEase(Ease::InOutSine, floated_)));
+    card->canvas->unclipped = floated_ > 0;
 }
 
 void CharacterSelectorGUI::Describe(Schema<CharacterSelectorGUI>& type) {

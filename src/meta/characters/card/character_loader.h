@@ -8,12 +8,20 @@ namespace kelvarra {
 class CharacterCardGUI;
 class ScrollView;
 
-/// One cell of the grid of cards.
+/// One cell of the grid of cards. Its card floats out of the grid while it is expanded.
 class CharacterHolder : public Component {
 public:
     Ref<CharacterCardGUI> card;
+    /// Where the card floats to, from the middle of the screen.
+    Vec2 expandedPosition{0};
 
     static void Describe(Schema<CharacterHolder>& type);
+
+private:
+    void OnLateUpdate() override;
+
+    /// From 0, in the cell, to 1.
+    float floated_ = 0;
 };
 
 /// What lies behind the cards: a tap on it closes the expanded one.

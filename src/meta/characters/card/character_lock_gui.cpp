@@ -86,8 +86,8 @@ void CharacterLockGUI::ShowLock(const CharacterLock& lock) {
     lockTextLocalize->SetTerm(lock.lockDescription);
     lockTextLocalize->Object().SetActive(price.text.empty());
 
-    if (!unavailableSprite_) unavailableSprite_ = rightIcon->sprite;
-    rightIcon->sprite = price.covered ? availableSprite : *unavailableSprite_;
+    rightIcon->sprite = availableSprite;
+    rightIcon->Object().SetActive(price.covered);
     buttonImage->sprite = lock.IsUnlocked() ? unlockedSprite : lockedSprite;
 }
 

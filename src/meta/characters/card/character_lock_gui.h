@@ -26,7 +26,7 @@ public:
     Ref<Image> buttonImage;
     Sprite lockedSprite;
     Sprite unlockedSprite;
-    /// Shows `availableSprite` while the player has enough.
+    /// Shown, with `availableSprite`, while the player has enough.
     Ref<Image> rightIcon;
     Sprite availableSprite;
     Clip failSFX;
@@ -47,8 +47,6 @@ private:
     void Fail();
 
     bool isLocked = false;
-    /// What `rightIcon` was given in data.
-    std::optional<Sprite> unavailableSprite_;
 };
 
 }  // namespace kelvarra
