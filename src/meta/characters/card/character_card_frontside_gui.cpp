@@ -45,12 +45,12 @@ void CharacterCardFrontsideGUI::Describe(Schema<CharacterCardFrontsideGUI>& type
     type.Operation("BuyLevelUp", &Front::BuyLevelUp);
 }
 
-void CharacterCardFrontsideGUI::Show(const Character& character) {
+void CharacterCardFrontsideGUI::SetCharacterInfo(const Character& character) {
     const CharacterRow row = character.GetCharacterProgress();
     if (!row || cardGUI->State() == CardState::Locked) return WhenLocked();
 
     _currentExp = row->experience;
-    SetLevel(row->level);
+    SetExperience(row->level);
     const bool maxed = character.IsMaxPassives();
     const bool canRankUp = character.IsLevelUp() && !maxed;
     expBarPanel->SetActive(true);
@@ -73,7 +73,7 @@ void CharacterCardFrontsideGUI::WhenLocked() {
     expBarPanel->SetActive(false);
 }
 
-void CharacterCardFrontsideGUI::SetLevel(int level) {
+void CharacterCardFrontsideGUI::SetExperience(int level) {
     characterLevel = level;
     _currentLevelExp = CharacterManager::CalculateLevelExperience(level);
     _nextLevelExp = CharacterManager::CalculateLevelExperience(level + 1);
@@ -138,7 +138,7 @@ Routine CharacterCardFrontsideGUI::LevelUpRoutine() {
     co_await Helper::GetRealWait(0.2f);
 
     Tween::PunchScale(expBar, 0.2f, 0.5f, 7, 0.2f);
-    SetLevel(characterLevel + 1);
+    SetExperience(characterLevel + 1);
     SoundManager::PlayRandomSfx(characterLevel < GameSettings::MaxLevel ? levelUpClip : maxLevelClip);
 }
 

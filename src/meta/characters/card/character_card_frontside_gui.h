@@ -45,9 +45,11 @@ public:
     static void Describe(Schema<CharacterCardFrontsideGUI>& type);
 
 private:
-    void Show(const Character& character) override;
+    void Show(const Character& character) override { SetCharacterInfo(character); }
+    void SetCharacterInfo(const Character& character);
     void WhenLocked();
-    void SetLevel(int level);
+    /// Makes the bar span that level.
+    void SetExperience(int level);
     float Fraction() const;
     void FillBar(Color color, float fill, float seconds);
     Routine GainExperienceRoutine(float exp);

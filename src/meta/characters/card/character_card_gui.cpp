@@ -87,10 +87,16 @@ void CharacterCardGUI::TakeStateFromRow() {
 
 void CharacterCardGUI::SetState(CardState state) {
     _state = state;
-    const bool locked = state == CardState::Locked;
-    const bool highlighted = state == CardState::Selected && !isHighscore;
+    switch (state) {
+        case CardState::Selected: return CardActive();
+        case CardState::Default: return CardDefault();
+        case CardState::Locked: return CardLocked();
+    }
+}
+
+void CharacterCardGUI::SetLook(Color color, bool locked) {
     actionPanel->SetActive(!locked);
-    SetBackgroundColor(locked ? lockedColor : highlighted ? selectedColor : defaultColor);
+    SetBackgroundColor(color);
     charFrontImage->material = locked ? Material::Greyscale : Material::Normal;
     if (lockGUI) lockGUI->Init(locked);
 }

@@ -75,6 +75,10 @@ private:
     void Validate() const override;
     void OnStart() override;
     void TakeStateFromRow();
+    void CardActive() { SetLook(isHighscore ? defaultColor : selectedColor, false); }
+    void CardDefault() { SetLook(defaultColor, false); }
+    void CardLocked() { SetLook(lockedColor, true); }
+    void SetLook(Color color, bool locked);
     void SetExpanded(bool expanded);
     void DeSelectedCard(Character& selected);
     void OnCharacterClaimed(Character& claimed);
