@@ -37,6 +37,7 @@ void SoundManager::Describe(Schema<SoundManager>& type) {
     type.Field("popSFX", &SoundManager::popSFX);
     type.Field("gameoverClip", &SoundManager::gameoverClip);
     type.Operation("PlayRandomSfx", static_cast<void (*)(Clip)>(&SoundManager::PlayRandomSfx));
+    type.Operation("PlayFrom", +[](AudioSource& source, Clip clip) { PlayRandomSfx(&source, clip); });
     type.Operation("PlaySingle", &SoundManager::PlaySingle);
     type.Operation("PlayFailSFX", &SoundManager::PlayFailSFX);
     type.Operation("PlayPopSFX", &SoundManager::PlayPopSFX);
