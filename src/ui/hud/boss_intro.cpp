@@ -49,6 +49,7 @@ void BossIntro::Describe(Schema<BossIntro>& type) {
     type.Field("lifebarFillingImg", &BossIntro::lifebarFillingImg).Required();
     type.Field("effectFillingImg", &BossIntro::effectFillingImg).Required();
     type.Field("introText", &BossIntro::introText).Required();
+    type.Field("bossNameLocalize", &BossIntro::bossNameLocalize).Required();
     type.Field("roundIconSprite", &BossIntro::roundIconSprite).Required();
     type.Field("defaultFillSprite", &BossIntro::defaultFillSprite).Required();
     type.Operation("Show", &BossIntro::Show);
@@ -67,7 +68,7 @@ void BossIntro::OnWake() {
 
 void BossIntro::OnStart() {
     if (bossName.empty() && LevelManager::Instance->level) bossName = LevelManager::Instance->level->levelKey;
-    introText->SetTerm(bossName);
+    bossNameLocalize->SetTerm(bossName);
     GameManager::OnStateChanged.Subscribe(this, &BossIntro::Hide);
 }
 
@@ -79,7 +80,7 @@ void BossIntro::SetBoss(const std::string& name, Color color, Sprite icon, Clip 
                         Sprite fillSprite) {
     Rewind();
     bossName = name;
-    introText->SetTerm(bossName);
+    bossNameLocalize->SetTerm(bossName);
     introText->color = textColor;
     bossIconBackgroundImg->sprite = bossIconFillingImg->sprite = icon;
     bossIconFillingImg->color = kHudWhite;

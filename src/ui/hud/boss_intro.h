@@ -36,7 +36,9 @@ public:
     Ref<Image> lifebarFillingImg;
     /// Trails behind the life.
     Ref<Image> effectFillingImg;
+    /// The label that is styled, and the one that is given the name; usually the same.
     Ref<Label> introText;
+    Ref<Label> bossNameLocalize;
     Sprite roundIconSprite;
     Sprite defaultFillSprite;
 

@@ -21,6 +21,7 @@
 #include "meta/achievements/achievement_manager.h"
 #include "platform/device.h"
 #include "player/player.h"
+#include "ui/store/store.h"
 
 namespace kelvarra {
 
@@ -80,6 +81,7 @@ void ButtonController::Describe(Schema<ButtonController>& type) {
     type.Operation("SetHomeViewState", &ButtonController::SetHomeViewState);
     type.Operation("SetHomeScreen", &ButtonController::SetHomeScreen);
     type.Operation("SetPreviousScreen", &ButtonController::SetPreviousScreen);
+    type.Operation("OpenShop", &ButtonController::OpenShop);
     type.Operation("OpenURL", &ButtonController::OpenURL);
     type.Operation("OpenDiscordLink", &ButtonController::OpenDiscordLink);
     type.Operation("OpenPrivacyLink", &ButtonController::OpenPrivacyLink);
@@ -155,6 +157,10 @@ void ButtonController::SetHomeScreen(const std::string& screenClass) {
 
 void ButtonController::SetPreviousScreen() {
     if (const Ref<ScreenClass> tracker = ScreenTracker()) tracker->SetPrevious();
+}
+
+void ButtonController::OpenShop() {
+    Store::ShowStore(Store::StoreTab::Deals);
 }
 
 void ButtonController::OpenURL(const std::string& url) {

@@ -39,6 +39,7 @@ public:
     static void SetHomeScreen(const std::string& screenClass);
     static void SetPreviousScreen();
 
+    static void OpenShop();
     static void OpenURL(const std::string& url);
     static void OpenDiscordLink();
     static void OpenPrivacyLink();
