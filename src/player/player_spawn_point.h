@@ -22,7 +22,7 @@ public:
     Ref<SceneObject> player;
 
     /// Brings in a fish that was spawned inactive, and raises `OnPlayerSpawned` again.
-    void ActivatePlayer();
+    static void ActivatePlayer();
 
     static void Describe(Schema<PlayerSpawnPoint>& type);
 

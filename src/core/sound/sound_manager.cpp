@@ -38,6 +38,7 @@ void SoundManager::Describe(Schema<SoundManager>& type) {
     type.Field("gameoverClip", &SoundManager::gameoverClip);
     type.Operation("PlayRandomSfx", static_cast<void (*)(Clip)>(&SoundManager::PlayRandomSfx));
     type.Operation("PlayFrom", +[](AudioSource& source, Clip clip) { PlayRandomSfx(&source, clip); });
+    type.Operation("PlayMusic", +[](Clip clip) { Instance().PlayMusic(clip, true); });
     type.Operation("PlaySingle", &SoundManager::PlaySingle);
     type.Operation("PlayFailSFX", &SoundManager::PlayFailSFX);
     type.Operation("PlayPopSFX", &SoundManager::PlayPopSFX);

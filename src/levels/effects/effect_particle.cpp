@@ -7,6 +7,10 @@ namespace kelvarra {
 
 KV_REGISTER(EffectParticle, Effect);
 
+void EffectParticle::Describe(Schema<EffectParticle>& type) {
+    type.Operation("StartEffect", [](EffectParticle& effect, SceneObject& at) { effect.StartEffect(at.Position()); });
+}
+
 void EffectParticle::Validate() const {
     Expect(static_cast<bool>(Find<ParticleEmitter>()), "a ParticleEmitter on the same object");
 }

@@ -14,6 +14,8 @@ public:
     /// The copy moves along with `parent`. Returns its emitter.
     Ref<ParticleEmitter> StartEffect(Vec2 position, SceneObject& parent);
 
+    static void Describe(Schema<EffectParticle>& type);
+
 private:
     void Validate() const override;
     void PlayAt(Vec2 position, float rotation);

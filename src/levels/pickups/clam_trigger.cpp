@@ -1,6 +1,7 @@
 #include "levels/pickups/clam_trigger.h"
 
 #include "core/sound/sound_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/data/schema.h"
 #include "engine/physics/collider.h"
@@ -26,7 +27,13 @@ void ClamTrigger::Describe(Schema<ClamTrigger>& type) {
     type.Field("failSfx", &ClamTrigger::failSfx);
     type.Field("successSfx", &ClamTrigger::successSfx);
     type.Field("pearlEntered", &ClamTrigger::pearlEntered);
+    type.Field("animator", &ClamTrigger::animator);
     type.Operation("ReEnableClam", &ClamTrigger::ReEnableClam);
+}
+
+void ClamTrigger::ReEnableClam() {
+    if (_hasBeenOpened && animator) animator->SetTrigger("Reset");
+    _hasBeenOpened = false;
 }
 
 void ClamTrigger::OnTriggerEnter(Collider& other) {
@@ -54,6 +61,7 @@ void ClamTrigger::Receive(Pearl& pearl) {
     // Or the fish could snatch it back on its way in, and be left carrying a pearl that is gone.
     pearl.pearlCollider->SetEnabled(false);
     Tween::Move(pearl, pearlPosition->Position(), kReceiveSeconds).InGameTime().ThenDeactivate();
+    if (animator) animator->SetTrigger("Has Pearl");
     pearlEntered.Raise();
 }
 

@@ -6,6 +6,8 @@
 
 namespace kelvarra {
 
+class Animator;
+
 /// A socket that takes one pearl of its kind, and shows which to a fish that comes without it.
 class ClamTrigger : public Component {
 public:
@@ -17,10 +19,12 @@ public:
     Clip failSfx;
     Clip successSfx;
     EventList<> pearlEntered;
+    /// Optional, with the triggers "Has Pearl" and "Reset".
+    Ref<Animator> animator;
 
     bool HasBeenOpened() const { return _hasBeenOpened; }
     /// Has it take another pearl.
-    void ReEnableClam() { _hasBeenOpened = false; }
+    void ReEnableClam();
 
     static void Describe(Schema<ClamTrigger>& type);
 

@@ -3,9 +3,11 @@
 #include "core/sound/sound_manager.h"
 #include "creatures/ai/creature_ai.h"
 #include "creatures/ai/creature_behaviour.h"
+#include "creatures/creature_action.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/camera_follow.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/ui_element.h"
 #include "levels/story/bubble_expression.h"
 #include "player/input_controller.h"
@@ -44,6 +46,7 @@ void Dialog::Describe(Schema<Dialog>& type) {
 
 void Dialog::OnStart() {
     if (!cam) cam = CameraFollow::Main();
+    if (bubbleExpressions.empty()) bubbleExpressions = Object().FindAllInChildren<BubbleExpression>();
 }
 
 void Dialog::SetReady() {
@@ -74,10 +77,12 @@ Routine Dialog::StartConversation() {
 void Dialog::FixRotation() const {
     SceneObject& fish = Player::currentPlayer->Object();
     const Vec2 toFish = fish.Position() - ai->Position();
-    ai->Object().SetRotation(AngleOf(toFish));
+    // One that walks only turns left or right.
+    const bool staysLevel = ai->cRigidBody2D->fixedRotation;
+    ai->Object().SetRotation(AngleOf(staysLevel ? Vec2(toFish.x, 0) : toFish));
     fish.SetRotation(AngleOf(-toFish));
     InputController::FixPlayerRotation();
-    if (ai->activeBehavior) ai->activeBehavior->FixRotation();
+    ai->activeBehavior ? ai->activeBehavior->FixRotation() : CreatureAction::KeepUpright(*ai);
 }
 
 void Dialog::Say(BubbleExpression& bubble) const {
@@ -95,6 +100,7 @@ void Dialog::Say(BubbleExpression& bubble) const {
 
 void Dialog::CompleteDialog() {
     conversation_.Stop();
+    for (const Ref<BubbleExpression>& bubble : bubbleExpressions) bubble->DisableBubble();
     delivered = true;
     SetTalking(*ai, false);
     cam->Follow(Player::currentPlayer->Object());

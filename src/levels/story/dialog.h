@@ -15,7 +15,7 @@ class CreatureAI;
 /// made ready, and takes the controls away while it lasts.
 class Dialog : public Component {
 public:
-    /// In speaking order.
+    /// In speaking order; those below its object unless they are listed.
     std::vector<Ref<BubbleExpression>> bubbleExpressions;
     /// Where the speaker's bubbles show.
     Ref<SceneObject> bubblePosition;
