@@ -232,7 +232,8 @@ void LevelManager::StartTime() {
 
 Routine LevelManager::RunTimer() {
     for (double due = Time::Now() + 1;; ++due) {
-        if (OnTimerTick.HasSubscribers()) {
+        // An opening cutscene costs no time, watched or skipped.
+        if (OnTimerTick.HasSubscribers() && !startStandby) {
             ++timeSinceStart;
             CheckTime();
             OnTimerTick.Raise(timeSinceStart);

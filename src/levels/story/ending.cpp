@@ -1,7 +1,8 @@
 #include "levels/story/ending.h"
 
-#include <fmt/format.h>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/analytics/kv_analytics.h"
 #include "core/flow/game_manager.h"

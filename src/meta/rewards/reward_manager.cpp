@@ -44,7 +44,8 @@ void RewardManager::InitRewards() {
     for (int index = 0; index < std::ssize(allClamRewards); ++index) {
         const Ref<ClamReward>& reward = allClamRewards[index];
         sumChance += reward->chance;
-        if (!IsSpent(reward)) activeClamRewards[index] = {.clamReward = reward, .normMax = sumChance, .normMin = lowest};
+        if (!IsSpent(reward))
+            activeClamRewards[index] = {.clamReward = reward, .normMax = sumChance, .normMin = lowest};
         lowest = sumChance + 1;
     }
 }
