@@ -4,7 +4,9 @@
 #include "core/flow/panels.h"
 #include "core/settings/game_settings.h"
 #include "engine/animation/timeline.h"
+#include "engine/animation/tween.h"
 #include "engine/data/schema.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/camera_follow.h"
 #include "engine/graphics/sprite_mesh.h"
 #include "levels/level_manager.h"
@@ -27,6 +29,7 @@ void CutsceneController::Describe(Schema<CutsceneController>& type) {
     type.Operation("FocusPlayerCamera", &CutsceneController::FocusPlayerCamera);
     type.Operation("ShowPlayerInterface", &CutsceneController::ShowPlayerInterface);
     type.Operation("SkipToEnd", &CutsceneController::SkipToEnd);
+    type.Operation("Zoom", &CutsceneController::Zoom);
 }
 
 void CutsceneController::OnStart() {
@@ -60,6 +63,10 @@ void CutsceneController::ShowPlayerInterface() {
 void CutsceneController::SkipToEnd() const {
     cutsceneActivations->RunAll();
     timeline->SetTime(skipTime);
+}
+
+void CutsceneController::Zoom(float fieldOfView, float seconds) {
+    Tween::To(*Camera::Main(), &Camera::fieldOfView, fieldOfView, seconds).Eased(Ease::InOutSine).InGameTime();
 }
 
 }  // namespace kelvarra

@@ -32,6 +32,8 @@ public:
     void FocusPlayerCamera() const;
     static void ShowPlayerInterface();
     void SkipToEnd() const;
+    /// Eases the main camera to a field of view.
+    static void Zoom(float fieldOfView, float seconds);
 
     static void Describe(Schema<CutsceneController>& type);
 
