@@ -19,6 +19,7 @@ KV_REGISTER(Camera, Component);
 
 void Camera::Describe(Schema<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView).Between(kNarrowestView, kWidestView);
+    type.Field("viewScale", &Camera::viewScale).Above(0);
     type.Field("backgroundColor", &Camera::backgroundColor);
     type.Field("fullScreenPass", &Camera::fullScreenPass);
 }
@@ -30,7 +31,7 @@ Ref<Camera> Camera::Main() {
 
 Bounds Camera::VisibleArea(float depth) const {
     const float angle = ToRadians(std::clamp(fieldOfView, kNarrowestView, kWidestView));
-    const float height = 2 * kDistance * std::tan(angle / 2) * Spread(depth);
+    const float height = 2 * kDistance * std::tan(angle / 2) * viewScale * Spread(depth);
     return Bounds::Around(Object().DrawnPosition() + shake, Screen::Size() * (height / Screen::Size().y));
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 55;
+    /// Shows this many times more of the world than the field of view alone would, in the same perspective.
+    float viewScale = 1;
     Color backgroundColor{0.1f, 0.55f, 0.78f};
     /// Switches the time-warp ripple over the whole world, which fades in and out.
     bool fullScreenPass = false;

@@ -14,6 +14,7 @@ KV_REGISTER(WorldText, Renderer);
 
 void WorldText::Describe(Schema<WorldText>& type) {
     type.Field("text", &WorldText::text);
+    type.Field("term", &WorldText::term);
     type.Field("font", &WorldText::font);
     type.Field("size", &WorldText::size).Above(0);
     type.Field("align", &WorldText::align);
@@ -21,6 +22,10 @@ void WorldText::Describe(Schema<WorldText>& type) {
     type.Field("outline", &WorldText::outline).Between(0, 0.5f);
     type.Field("outlineColor", &WorldText::outlineColor);
     type.Operation("SetText", [](WorldText& self, std::string shown) { self.text = std::move(shown); });
+}
+
+void WorldText::OnWake() {
+    if (!term.empty()) text = Translate(term);
 }
 
 const TextLayout& WorldText::Layout() const {

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/text/text_layout.h"
+#include "engine/ui/terms.h"
 
 namespace kelvarra {
 
@@ -11,6 +12,8 @@ namespace kelvarra {
 class WorldText : public Renderer {
 public:
     std::string text;
+    /// Gives `text` as it wakes.
+    Term term;
     Font font = Font::Text;
     /// In world units.
     float size = 2;
@@ -29,6 +32,8 @@ public:
     static void Describe(Schema<WorldText>& type);
 
 private:
+    void OnWake() override;
+
     /// The layout, and what it was made from.
     mutable TextLayout layout_;
     mutable std::string laidOutText_;

@@ -6,6 +6,7 @@
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
 #include "core/util/date_time_text.h"
+#include "core/wallet/currency_manager.h"
 #include "engine/data/schema.h"
 #include "meta/characters/character.h"
 
@@ -61,6 +62,12 @@ bool Challenge::IsCompleted() const {
 
 int Challenge::GetAttemptPrice() const {
     return passivesRequired * kPricePerPassive;
+}
+
+bool Challenge::PayAttempt() const {
+    if (!CurrencyManager::ValidateAdapts(GetAttemptPrice(), true)) return false;
+    CurrencyManager::UseCurrency(GetAttemptPrice(), CurrencyType::Adapt, "challenge_adapt_cost");
+    return true;
 }
 
 void Challenge::Activate(const Character& character) const {

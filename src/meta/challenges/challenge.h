@@ -41,6 +41,8 @@ public:
     bool IsCompleted() const;
     /// In `Adapt`.
     int GetAttemptPrice() const;
+    /// Takes that price, or says that it is lacking and returns false.
+    bool PayAttempt() const;
 
     /// Makes its row; does nothing if it has one.
     void Activate(const Character& character) const;

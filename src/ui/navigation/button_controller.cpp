@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"
+#include "levels/map/levels_map.h"
 #include "meta/achievements/achievement_manager.h"
 #include "platform/device.h"
 #include "player/player.h"
@@ -34,6 +35,14 @@ constexpr float kScreenshotDelay = 0.1f;
 
 void Load(const Level& level) {
     GameManager::Instance().LoadScene(level.levelSceneReference, level.levelKey);
+}
+
+/// Empty on either side of a boss, where the way leads over the map.
+Ref<Level> NextOnMap(const std::string& levelKey) {
+    const auto current = LevelsMap::LKMDict.find(levelKey);
+    if (current == LevelsMap::LKMDict.end() || current->second.level->isBoss) return nullptr;
+    const LevelKeyMap* next = LevelsMap::GetLKMByEditorNumber(current->second.number + 1);
+    return next && !next->level->isBoss ? next->level : nullptr;
 }
 
 Ref<ScreenClass> ScreenTracker() {
@@ -105,8 +114,9 @@ void ButtonController::GameStatePaused() {
 
 void ButtonController::Continue() {
     const Ref<LevelManager> manager = LevelManager::Instance;
-    if (manager && !manager->isInfinityLevel && manager->nextLevel) return Load(*manager->nextLevel);
-    LoadHomeScene();
+    if (!manager || manager->isInfinityLevel) return LoadHomeScene();
+    const Ref<Level> next = manager->nextLevel ? manager->nextLevel : NextOnMap(manager->LevelKey());
+    next ? Load(*next) : LoadHomeScene();
 }
 
 void ButtonController::Retry() {

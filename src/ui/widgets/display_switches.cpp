@@ -1,6 +1,8 @@
 #include "ui/widgets/display_switches.h"
 
+#include "core/settings/game_settings.h"
 #include "engine/data/schema.h"
+#include "platform/device.h"
 #include "levels/level_manager.h"
 #include "meta/achievements/achievement.h"
 #include "meta/characters/character_manager.h"
@@ -47,6 +49,23 @@ void DisplayOnDebug::OnStart() {
 
 void Destroy::Describe(Schema<Destroy>& type) {
     type.Operation("DestroyObject", &Destroy::DestroyObject);
+}
+
+KV_REGISTER(DisplayOnFacility, Component);
+
+void DisplayOnFacility::Describe(Schema<DisplayOnFacility>& type) {
+    type.Field("needs", &DisplayOnFacility::needs).Required();
+}
+
+bool DisplayOnFacility::IsAvailable() const {
+    const Device& device = Device::Get();
+    switch (needs) {
+        case Facility::ShareSheet: return device.shareSheet->IsAvailable();
+        case Facility::RatingPage: return device.links->CanOpen(GameSettings::Instance().playStoreRateUrl);
+        case Facility::ChatInvite: return device.links->CanOpen(GameSettings::Instance().discordUrl);
+        case Facility::PrivacyPage: return device.links->CanOpen(GameSettings::Instance().privacyUrl);
+    }
+    return false;
 }
 
 }  // namespace kelvarra

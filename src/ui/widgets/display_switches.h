@@ -59,6 +59,21 @@ class DisplayOnDebug : public Component {
     void OnStart() override;
 };
 
+/// Hides a control that needs an address or a service which this device lacks.
+class DisplayOnFacility : public Component {
+public:
+    enum class Facility { ShareSheet, RatingPage, ChatInvite, PrivacyPage };
+
+    Facility needs = Facility::ShareSheet;
+
+    static void Describe(Schema<DisplayOnFacility>& type);
+
+private:
+    void OnEnable() override { Object().SetActive(IsAvailable()); }
+
+    bool IsAvailable() const;
+};
+
 /// Hides a display of energy, which never limits play.
 class DisplayEnergyGUI : public Component {
     void OnStart() override { Object().SetActive(false); }

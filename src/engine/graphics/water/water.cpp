@@ -20,6 +20,7 @@ KV_REGISTER(Water, BackdropLayer);
 void Water::Describe(Schema<Water>& type) {
     type.Field("colors", &Water::colors).Required();
     type.Field("reach", &Water::reach).Above(0);
+    type.Field("ownLight", &Water::ownLight);
 }
 
 Water::Water() {
@@ -37,6 +38,7 @@ float Water::Altitude(const DrawList& list) const {
 }
 
 Color Water::Lit(const DrawList& list, const Color& authored) const {
+    if (ownLight) return authored;
     const Color now = list.Background(), usual = Middle();
     const auto lit = [&](float Color::* channel) {
         const float base = std::max(usual.*channel, kDimmestChannel);

@@ -13,6 +13,8 @@ public:
     Gradient colors;
     /// How far from the object's height the camera must go for most of that slide.
     float reach = 120;
+    /// It keeps its colours whatever the camera's background is, as it must where a scene has several waters.
+    bool ownLight = false;
 
     Water();
 

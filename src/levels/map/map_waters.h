@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace kelvarra {
+
+class Renderer;
+
+/// Shows, of the backdrops below it, the one whose water the camera is in, and fades from one to the next. They are
+/// listed from left to right, and each stands where its water begins.
+class MapWaters : public Component {
+public:
+    float fadeSeconds = 0.7f;
+
+    static void Describe(Schema<MapWaters>& type);
+
+private:
+    struct Layer {
+        Ref<Renderer> renderer;
+        float fullAlpha;
+    };
+
+    struct Backdrop {
+        Ref<SceneObject> object;
+        std::vector<Layer> layers;
+        float presence = 0;
+    };
+
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    const Backdrop& Current() const;
+    static void Show(const Backdrop& backdrop, bool isHindmost);
+
+    std::vector<Backdrop> backdrops_;
+};
+
+}  // namespace kelvarra
