@@ -2,10 +2,10 @@
 
 #include "core/settings/game_settings.h"
 #include "engine/data/schema.h"
-#include "platform/device.h"
 #include "levels/level_manager.h"
 #include "meta/achievements/achievement.h"
 #include "meta/characters/character_manager.h"
+#include "platform/device.h"
 
 namespace kelvarra {
 
