@@ -232,8 +232,7 @@ void LevelManager::StartTime() {
 
 Routine LevelManager::RunTimer() {
     for (double due = Time::Now() + 1;; ++due) {
-        // An opening cutscene costs no time, watched or skipped.
-        if (OnTimerTick.HasSubscribers() && !startStandby) {
+        if (OnTimerTick.HasSubscribers()) {
             ++timeSinceStart;
             CheckTime();
             OnTimerTick.Raise(timeSinceStart);

@@ -1,0 +1,151 @@
+#include "core/flow/game_manager.h"
+#include "core/settings/game_settings.h"
+#include "creatures/life/destructible.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/camera_follow.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_element.h"
+#include "levels/story/challenge_filters.h"
+#include "levels/story/dialog.h"
+#include "levels/story/ending.h"
+#include "player/input_controller.h"
+#include "support/placed_test.h"
+
+namespace kelvarra {
+
+namespace {
+
+class StoryTest : public PlacedTest {
+protected:
+    void PlaceIntro() {
+        Place("- use: story/lost_love_intro",
+              "Level manager: {LevelManager: {startStandby: true, setInterface: false}},"
+              "Spawn point: {PlayerSpawnPoint: {spawnActive: false}}");
+    }
+
+    static bool PlayerHasControl() {
+        return GameManager::GetGameState() == GameState::Active && Fish().inputController->IsRunning() &&
+               CameraFollow::Main()->IsFollowing(Fish().Object()) &&
+               The<UiElement>("Level Interface/Controls Panel").IsVisible();
+    }
+};
+
+TEST_F(StoryTest, AConversationSkippedHalfWayGivesControlBackAndIsNotRepeated) {
+    Place(R"(
+- use: story/conversation
+  at: [40, 0]
+  children:
+    - {use: story/say, name: First, line: dordor.hello}
+    - {use: story/say, name: Second, picture: icons/life, player: true}
+    - {use: story/say, name: Third, line: dordor.onward}
+)");
+    Visit({32, 3}, 4);
+    EXPECT_FALSE(Fish().inputController->IsEnabled());
+    EXPECT_FALSE(Named("First").IsActive());
+    EXPECT_TRUE(Named("Second").IsActive());
+
+    The<Button>("Dialog/Skip").Click();
+    RunFrames(1);
+    EXPECT_TRUE(PlayerHasControl());
+    EXPECT_FALSE(Named("Second").IsActive());
+    Visit({0, 0});
+    Visit({32, 3}, 2.5f);
+    EXPECT_FALSE(Named("Third").IsActive());
+    EXPECT_TRUE(PlayerHasControl());
+}
+
+TEST_F(StoryTest, TheOpeningIsWatchedOnceAndCanThenBeSkipped) {
+    const auto expectHandedOver = [&] {
+        RunFor(1);
+        EXPECT_FALSE(Named("Stage").IsActive());
+        EXPECT_FALSE(Named("Skip intro").IsActive());
+        EXPECT_NEAR(Camera::Main()->fieldOfView, 55 + Fish().sizeLevel, 0.01f);
+    };
+    PlaceIntro();
+    EXPECT_FALSE(Named("Skip intro").IsActive());
+    EXPECT_FALSE(RunUntil(PlayerHasControl, 10));
+    ASSERT_TRUE(RunUntil(PlayerHasControl, 3));
+    expectHandedOver();
+
+    GameSettings::ShownTutorial = true;
+    Enter();
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Standby);
+    The<Button>("Skip intro/Skip").Click();
+    ASSERT_TRUE(RunUntil(PlayerHasControl, 0.2f));
+    expectHandedOver();
+    EXPECT_FALSE(Named("Tutorial").IsActive());
+}
+
+TEST_F(StoryTest, TheTutorialMovesOnWhenTheLessonIsLearntOrHasTakenTooLong) {
+    PlaceIntro();
+    const auto shows = [](const char* prompt) {
+        return [=] { return Named("Tutorial").FindChild(prompt)->IsActive(); };
+    };
+    ASSERT_TRUE(RunUntil(shows("Steer"), 14));
+    RunFor(5);
+    EXPECT_TRUE(shows("Steer")());
+    Visit({30, 0});
+    EXPECT_TRUE(RunUntil(shows("Eat"), 2));
+    EXPECT_TRUE(RunUntil(shows("Quests"), 14));
+    EXPECT_TRUE(RunUntil(shows("Fight"), 7));
+    RunFor(10);
+    EXPECT_FALSE(shows("Fight")());
+}
+
+TEST_F(StoryTest, FiltersFollowHardModeAndTheChallenge) {
+    Write("pal", "Character: {key: pal, modelReference: fish/pip}");
+    Place(R"(
+- {name: Hard, DisplayOnHardMode: }
+- {name: Easy, HideOnHardMode: }
+- name: Rock
+  scale: [-1, 1]
+  ObstacleLife: {maxLife: 5}
+  HardModeModifier: {_life: ObstacleLife, _hmLife: 20, _setScale: true, _scale: [2, 3]}
+- {name: For anyone, DisplayOnChallenge: }
+- {name: For pal, DisplayOnChallenge: {character: pal}}
+- {name: Not for Pip, HideOnChallenge: {character: characters/pip}}
+- {name: Not for pal, HideOnChallenge: {character: pal}}
+)");
+    EXPECT_FALSE(Named("Hard").IsActive());
+    EXPECT_EQ(The<Destructible>("Rock").Life(), 5);
+
+    GameSettings::SetHardMode(true);
+    Enter();
+    EXPECT_TRUE(Named("Hard").IsActive());
+    EXPECT_FALSE(Named("Easy").IsActive());
+    EXPECT_EQ(The<Destructible>("Rock").Life(), 20);
+    EXPECT_EQ(Named("Rock").LocalScale(), Vec2(-2, 3));
+
+    for (const Ref<ChallengeFilter>& filter : World::FindAll<ChallengeFilter>()) filter->OnChallengeLoaded(true);
+    RunFrames(1);
+    std::vector<std::string> left;
+    for (const Ref<ChallengeFilter>& filter : World::FindAll<ChallengeFilter>()) left.push_back(filter->Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"For anyone", "Not for pal"}));
+}
+
+TEST_F(StoryTest, TheFinaleRunsOnceAndGivesItsFish) {
+    Write("pal", "Character: {key: pal, modelReference: fish/pip, characterImage: fish/lumi}");
+    Write("Singletons/CharacterManager", "CharacterManager: {characters: [characters/pip, pal]}");
+    Write("young", "{HideOnChallenge: }");
+    Place(R"(
+- {RigidBody: {}, CreatureAI: {deActivateCreature: false}, each: [{name: Love}, {name: Hungry}]}
+- {Canvas: {}, children: [{name: Totals, Label: {}}]}
+- name: Finale
+  Ending: {love: Love, hungry: Hungry, loveBaby: young, hungryBaby: young, spawnCount: 2, character: pal,
+           totalStars: Totals, totalTime: Totals, outroMusic: music/outro}
+)");
+    EXPECT_FALSE(Named("Love").IsActive());
+    The<Ending>("Finale").StartEnding();
+    The<Ending>("Finale").StartEnding();
+    RunFor(16);
+    EXPECT_TRUE(Named("Love").IsActive());
+    EXPECT_FALSE(Fish().Object().IsActive());
+    EXPECT_TRUE(CharacterManager::Instance().characters.back()->IsClaimed());
+    EXPECT_EQ(World::FindAll<HideOnChallenge>().size(), 4u);
+}
+
+}  // namespace
+
+}  // namespace kelvarra
