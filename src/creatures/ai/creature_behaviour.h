@@ -35,6 +35,7 @@ public:
     static void Describe(Schema<CreatureBehaviour>& type);
 
 protected:
+    CreatureBehaviour() = default;
     void OnWake() override;
 
     /// What it does in an ordinary tick: unless overridden, it looks around and reacts to what it sees.
