@@ -1,0 +1,42 @@
+#pragma once
+
+#include "creatures/behaviours/wild_test.h"
+#include "engine/scene/world.h"
+
+namespace kelvarra {
+
+/// Pip among the shipped hazards and props. Scenes can use `slab`, a rock 200 by 2 units, and `ball`, a loose body.
+class PropsTest : public WildTest {
+protected:
+    PropsTest() {
+        Write("slab", "{layer: Obstacle, BoxCollider: {size: [200, 2]}}");
+        Write("ball", "{layer: Object, RigidBody: {gravityScale: 0}, CircleCollider: {radius: 1}}");
+    }
+
+    static RigidBody& Body(std::string_view name) { return The<RigidBody>(name); }
+    static float PipLife() { return Pip().life->Life(); }
+
+    /// Keeps Pip swimming at a velocity, as far as what it meets allows.
+    void Swim(Vec2 velocity, float seconds) {
+        RunUntil(
+            [&] {
+                Body("Pip").velocity = velocity;
+                return false;
+            },
+            seconds);
+    }
+
+    /// Those on active objects.
+    template <class T>
+    static std::vector<Ref<T>> All() {
+        std::vector<Ref<T>> all;
+        for (const auto& root : World::Get().Roots()) {
+            for (const Ref<T>& found : root->template FindAllInChildren<T>()) {
+                if (found->Object().IsActive()) all.push_back(found);
+            }
+        }
+        return all;
+    }
+};
+
+}  // namespace kelvarra
