@@ -25,18 +25,6 @@ protected:
             },
             seconds);
     }
-
-    /// Those on active objects.
-    template <class T>
-    static std::vector<Ref<T>> All() {
-        std::vector<Ref<T>> all;
-        for (const auto& root : World::Get().Roots()) {
-            for (const Ref<T>& found : root->template FindAllInChildren<T>()) {
-                if (found->Object().IsActive()) all.push_back(found);
-            }
-        }
-        return all;
-    }
 };
 
 }  // namespace kelvarra

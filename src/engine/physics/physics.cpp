@@ -13,13 +13,22 @@ bool IsFindable(b2Fixture& fixture, LayerMask layers) {
     return (fixture.GetFilterData().categoryBits & layers.bits) != 0 && ColliderOf(fixture).IsRunning();
 }
 
+/// A collider may be made of several fixtures, between which a ray must not be stopped.
+bool IsInsideColliderOf(b2Fixture& part, b2Vec2 point) {
+    for (b2Fixture* fixture = part.GetBody()->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (&ColliderOf(*fixture) == &ColliderOf(part) && fixture->TestPoint(point)) return true;
+    }
+    return false;
+}
+
 class NearestHit : public b2RayCastCallback {
 public:
-    NearestHit(float length, LayerMask layers) : length_(length), layers_(layers) {}
+    NearestHit(b2Vec2 origin, float length, LayerMask layers) : origin_(origin), length_(length), layers_(layers) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         constexpr float kPassThrough = -1;
-        if (fixture->IsSensor() || !IsFindable(*fixture, layers_)) return kPassThrough;
+        if (fixture->IsSensor() || !IsFindable(*fixture, layers_) || IsInsideColliderOf(*fixture, origin_))
+            return kPassThrough;
         hit = RayHit{ColliderOf(*fixture), ToUnits(point), {normal.x, normal.y}, fraction * length_};
         return fraction;
     }
@@ -27,6 +36,7 @@ public:
     std::optional<RayHit> hit;
 
 private:
+    b2Vec2 origin_;
     float length_;
     LayerMask layers_;
 };
@@ -51,7 +61,7 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length
     const b2Vec2 from = ToMetres(origin);
     const b2Vec2 to = ToMetres(origin + Normalized(direction) * length);
     if (length <= 0 || !std::isnormal(b2DistanceSquared(from, to))) return std::nullopt;
-    NearestHit nearest(length, layers);
+    NearestHit nearest(from, length, layers);
     Engine::Get<PhysicsWorld>().Synchronised().RayCast(&nearest, from, to);
     return nearest.hit;
 }

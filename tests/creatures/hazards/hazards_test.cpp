@@ -32,11 +32,11 @@ TEST_F(HazardsTest, AHitLightsAMineWhichCountsDownAndBlasts) {
     EXPECT_FALSE(mine->isTicking);
 
     ASSERT_TRUE(Hit("Mine"));
-    EXPECT_EQ(All<EffectLabel>().at(0)->label->text, "2");
+    EXPECT_EQ(World::FindAll<EffectLabel>().at(0)->label->text, "2");
     EXPECT_EQ(mine->spriteRenderer->material, Material::Blink);
     EXPECT_TRUE(mine->tickingEffect->IsActive());
     RunFor(1.5f);
-    EXPECT_EQ(All<EffectLabel>().back()->label->text, "1");
+    EXPECT_EQ(World::FindAll<EffectLabel>().back()->label->text, "1");
     EXPECT_FALSE(Hit("Mine"));
     RunFor(0.4f);
     EXPECT_EQ(PipLife(), kPipLife);

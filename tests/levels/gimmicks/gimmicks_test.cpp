@@ -20,13 +20,14 @@ using GimmicksTest = PropsTest;
 TEST_F(GimmicksTest, AVentWarnsThenPushesWhatIsInItsConeAndUnsheltered) {
     StartWater(R"(
 - {name: Vent, use: hazards/vent, at: [0, -30]}
-- {name: Shelter, layer: Obstacle, at: [-4, -8], BoxCollider: {size: [4, 1]}}
+- {use: scenery/trench/terrain, Terrain: {form: Ground, points: [[-50, -28], [0, -28], [50, -28]]}}
+- {use: scenery/trench/terrain, at: [-5, -8], Terrain: {points: [[-3, 0], [0, -1], [3, 0], [0, 1]]}}
 - {name: Sheltered, use: ball, at: [-5.5, 0]}
 - {name: Open, use: ball, at: [5.5, 0]}
 - {name: Aside, use: ball, at: [9, -10]}
 - {name: Beyond, use: ball, at: [-8, 22]}
 )");
-    const ParticleEmitter& puffs = *The<ForceManipulator>("Vent").preBlastPs;
+    const ParticleEmitter& puffs = *The<ForceManipulator>("Vent/Throat").preBlastPs;
     RunFor(1.3f);
     const float warningRate = puffs.rate;
     EXPECT_GT(warningRate, 0);
@@ -42,7 +43,7 @@ TEST_F(GimmicksTest, AVentWarnsThenPushesWhatIsInItsConeAndUnsheltered) {
 
 TEST_F(GimmicksTest, AVentRunsOneCycleAtATimeAndRunsDryWhenStopped) {
     StartWater("- {name: Vent, use: hazards/vent, at: [40, 0], blowing: false, warning: 1, blast: 0.2, cooldown: 1}");
-    ForceManipulator& vent = The<ForceManipulator>("Vent");
+    ForceManipulator& vent = The<ForceManipulator>("Vent/Throat");
     int blasts = 0;
     vent.OnBlast.Subscribe(&vent, [&] { ++blasts; });
     RunFor(3);
@@ -93,30 +94,30 @@ TEST_F(GimmicksTest, ACurrentFlowsWhileItsCoralIsOnAndADrainPulls) {
 TEST_F(GimmicksTest, ALauncherFiresLitMinesAtItsIntervalUntilStopped) {
     StartWater("- {use: hazards/launcher, at: [60, -11], aimed: true, interval: 1, fuse: 9}");
     RunFor(0.9f);
-    EXPECT_TRUE(All<MineLife>().empty());
+    EXPECT_TRUE(World::FindAll<MineLife>().empty());
     RunFor(1.3f);
-    ASSERT_EQ(All<MineLife>().size(), 2);
-    EXPECT_EQ(All<MineLife>().back()->life, 8);
-    EXPECT_LT(All<MineLife>().back()->body->velocity.x, -30);
+    ASSERT_EQ(World::FindAll<MineLife>().size(), 2);
+    EXPECT_EQ(World::FindAll<MineLife>().back()->life, 8);
+    EXPECT_LT(World::FindAll<MineLife>().back()->body->velocity.x, -30);
 
     The<MineSpawner>("Muzzle").StopSpawning();
     RunFor(2);
-    EXPECT_EQ(All<MineLife>().size(), 2);
+    EXPECT_EQ(World::FindAll<MineLife>().size(), 2);
 }
 
 TEST_F(GimmicksTest, ASingleLauncherSendsTheNextMineForwardWhenTheLastHasGone) {
     StartWater("- {use: hazards/distant_launcher, at: [80, 0], single: true, lit: false, interval: 1}");
-    ASSERT_EQ(All<MineLife>().size(), 1);
-    const Ref<MineLife> first = All<MineLife>().front();
+    ASSERT_EQ(World::FindAll<MineLife>().size(), 1);
+    const Ref<MineLife> first = World::FindAll<MineLife>().front();
     EXPECT_GT(first->Object().Depth(), 15);
     RunFor(5);
-    ASSERT_EQ(All<MineLife>().size(), 1);
+    ASSERT_EQ(World::FindAll<MineLife>().size(), 1);
     EXPECT_EQ(first->Object().Depth(), 0);
 
     first->Destroyed(nullptr);
     RunFor(1.1f);
     EXPECT_FALSE(first);
-    EXPECT_EQ(All<MineLife>().size(), 1);
+    EXPECT_EQ(World::FindAll<MineLife>().size(), 1);
 }
 
 TEST_F(GimmicksTest, TheStoneHeadSwallowsAMineAndIsBlownUpByIt) {
@@ -134,6 +135,7 @@ TEST_F(GimmicksTest, TheStoneHeadSwallowsAMineAndIsBlownUpByIt) {
 
 TEST_F(GimmicksTest, StonesFallOnWhoeverComesBelowAndAreReadyAgainOnceShattered) {
     StartWater("- {name: Roof, use: hazards/rockfall, at: [0, 70]}");
+    Named("Camera").SetPosition({0, 52});
     EXPECT_FALSE(Named("Middle").IsActive());
     Pip().Object().SetPosition({0, 52});
     RunFor(0.6f);
@@ -170,9 +172,9 @@ TEST_F(GimmicksTest, ASpongeThrowsTheFishBack) {
 
 TEST_F(GimmicksTest, BubblesRiseWearOutAndAreReused) {
     StartWater("- {name: Coral, use: props/bubble_spitter, at: [40, 0], interval: 2}");
-    const Ref<CoralBubbleLife> first = All<CoralBubbleLife>().at(0);
+    const Ref<CoralBubbleLife> first = World::FindAll<CoralBubbleLife>().at(0);
     RunFor(6.5f);
-    EXPECT_EQ(All<CoralBubbleLife>().size(), 4);
+    EXPECT_EQ(World::FindAll<CoralBubbleLife>().size(), 4);
     EXPECT_EQ(first->Object().LocalScale(), Vec2(4));
     EXPECT_NEAR(first->Position().y, 58, 8);
     RunFor(1);

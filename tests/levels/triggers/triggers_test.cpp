@@ -150,16 +150,15 @@ TEST_F(TriggersTest, TheTimeLabelFollowsTheDeadCreaturesPoints) {
     for (const auto& [points, text] : {std::pair{1, "1"}, {2, "0"}, {7, "2"}}) {
         prey.scorePoints = points;
         CreatureLife::OnDeath.Raise(prey);
-        EXPECT_EQ(All<EffectLabel>().back()->label->text, text);
+        EXPECT_EQ(World::FindAll<EffectLabel>().back()->label->text, text);
     }
 }
 
 TEST_F(TriggersTest, SizeAchievementsAreSetToTheSizeLevel) {
-    Write("big", "Achievement: {key: big, untilComplete: 9, type: Size}");
-    Write("Singletons/AchievementManager", "AchievementManager: {achievements: big}");
-    StartWater("- {name: Checker, AchievementChecker: {sizeAchievements: big}}");
+    Write("achievements/general/big", "Achievement: {key: big, achievementName: Big, untilComplete: 9, type: Size}");
+    StartWater("- {name: Checker, AchievementChecker: {sizeAchievements: achievements/general/big}}");
     for (const int level : {3, 4}) Pip().ChangeSizeLevel(level, true, false);
-    EXPECT_EQ(Resources::Load<Achievement>("big")->GetAchievementProgress(), 4);
+    EXPECT_EQ(Resources::Load<Achievement>("achievements/general/big").GetAchievementProgress(), 4);
 }
 
 }  // namespace
