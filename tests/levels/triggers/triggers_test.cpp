@@ -155,6 +155,7 @@ TEST_F(TriggersTest, TheTimeLabelFollowsTheDeadCreaturesPoints) {
 }
 
 TEST_F(TriggersTest, SizeAchievementsAreSetToTheSizeLevel) {
+    Write("texts/big", "TextTable: {terms: {Big: Big}}");
     Write("achievements/general/big", "Achievement: {key: big, achievementName: Big, untilComplete: 9, type: Size}");
     StartWater("- {name: Checker, AchievementChecker: {sizeAchievements: achievements/general/big}}");
     for (const int level : {3, 4}) Pip().ChangeSizeLevel(level, true, false);
