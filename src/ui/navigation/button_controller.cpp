@@ -15,10 +15,12 @@
 #include "engine/graphics/graphics.h"
 #include "engine/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"
 #include "levels/map/levels_map.h"
+#include "levels/story/ending.h"
 #include "meta/achievements/achievement_manager.h"
 #include "platform/device.h"
 #include "player/player.h"
@@ -32,6 +34,7 @@ namespace {
 
 /// Long enough for the hidden buttons to have left the screen.
 constexpr float kScreenshotDelay = 0.1f;
+constexpr const char* kLastLevel = "Rizuriv";
 
 void Load(const Level& level) {
     GameManager::Instance().LoadScene(level.levelSceneReference, level.levelKey);
@@ -43,6 +46,14 @@ Ref<Level> NextOnMap(const std::string& levelKey) {
     if (current == LevelsMap::LKMDict.end() || current->second.level->isBoss) return nullptr;
     const LevelKeyMap* next = LevelsMap::GetLKMByEditorNumber(current->second.number + 1);
     return next && !next->level->isBoss ? next->level : nullptr;
+}
+
+/// Returns whether this is the last level, which is only left through its finale.
+bool StartFinale() {
+    if (!LevelManager::Instance || LevelManager::Instance->LevelKey() != kLastLevel) return false;
+    const Ref<Ending> ending = World::FindFirst<Ending>();
+    if (ending) ending->StartEnding();
+    return bool(ending);
 }
 
 Ref<ScreenClass> ScreenTracker() {
@@ -115,6 +126,7 @@ void ButtonController::GameStatePaused() {
 void ButtonController::Continue() {
     const Ref<LevelManager> manager = LevelManager::Instance;
     if (!manager || manager->isInfinityLevel) return LoadHomeScene();
+    if (!manager->nextLevel && StartFinale()) return;
     const Ref<Level> next = manager->nextLevel ? manager->nextLevel : NextOnMap(manager->LevelKey());
     next ? Load(*next) : LoadHomeScene();
 }
@@ -129,7 +141,7 @@ void ButtonController::LoadHomeScene() {
 }
 
 void ButtonController::LoadSceneByName(const SceneRef& sceneReference, const std::string& sceneName) {
-    GameManager::Instance().LoadScene(sceneReference, sceneName);
+    if (!StartFinale()) GameManager::Instance().LoadScene(sceneReference, sceneName);
 }
 
 void ButtonController::ShowOutro() const {

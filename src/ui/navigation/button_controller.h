@@ -22,11 +22,12 @@ public:
     static void GameStateActive();
     static void GameStatePaused();
 
-    /// Goes on from a result screen: to the next level if there is one, or else home.
+    /// Goes on from a result screen: to the next level, to the finale after the last, or else home.
     static void Continue();
     /// Starts the level again; does nothing outside one.
     static void Retry();
     static void LoadHomeScene();
+    /// On the last level it starts the finale instead.
     static void LoadSceneByName(const SceneRef& sceneReference, const std::string& sceneName);
     void ShowOutro() const;
 

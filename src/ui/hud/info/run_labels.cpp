@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "levels/level_manager.h"
+#include "levels/map/levels_map.h"
 #include "player/player.h"
 
 namespace kelvarra {
@@ -35,6 +36,7 @@ void ProgressIndicator::OnUpdate() {
 }
 
 void LevelName::Describe(Schema<LevelName>& type) {
+    type.Field("levelNumber", &LevelName::levelNumber).Required();
     type.Field("nameLocalize", &LevelName::nameLocalize).Required();
     type.Field("image", &LevelName::image).Required();
 }
@@ -43,6 +45,8 @@ void LevelName::OnStart() {
     const Ref<Level> level = LevelManager::Instance->level;
     if (!level) return;
     nameLocalize->SetTerm(level->levelKey);
+    const auto onMap = LevelsMap::LKMDict.find(level->levelKey);
+    if (!LevelManager::IsEndless() && onMap != LevelsMap::LKMDict.end()) levelNumber->SetText(onMap->second.number);
     if (!level->icon) return;
     image->sprite = level->icon;
     image->color = level->iconColor;

@@ -32,9 +32,10 @@ private:
     void OnUpdate() override;
 };
 
-/// The level's name and picture.
+/// The level's name and picture, and its number on the map.
 class LevelName : public Component {
 public:
+    Ref<Label> levelNumber;
     Ref<Label> nameLocalize;
     Ref<Image> image;
 
