@@ -81,6 +81,10 @@ void CreatureAction::DashForwardDirection(Creature& creature, float speedMultipl
     creature.cRigidBody2D->AddImpulse(Normalized(direction) * creature.Mass() * speedAdjustment * speedMultiplier);
 }
 
+void CreatureAction::Thrust(Creature& creature, float speed) {
+    creature.cRigidBody2D->AddImpulse(creature.Object().Right() * creature.Mass() * speed);
+}
+
 void CreatureAction::BounceUpwards(Creature& creature) {
     Bounce(creature, {0, 1}, SpeedOf(creature));
 }

@@ -27,6 +27,8 @@ public:
     // Impulses.
     static void DashForward(Creature& creature, float speedMultiplier);
     static void DashForwardDirection(Creature& creature, float speedMultiplier, Vec2 direction);
+    /// Adds `speed` along its facing, in full.
+    static void Thrust(Creature& creature, float speed);
     static void BounceUpwards(Creature& creature);
     static void BounceTowards(Creature& creature, Vec2 targetPosition);
 

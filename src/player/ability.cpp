@@ -85,6 +85,17 @@ void Ability::ShowEffect(Vec2 position, float rotation) const {
     if (effect) effect->StartEffect(position, rotation);
 }
 
+void Ability::ShowReach(Vec2 position, float radius) const {
+    if (effect) effect->StartEffectOver(position, radius);
+}
+
+Routine Ability::Pulsing(float seconds, float period, std::function<void()> pulse) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += period) {
+        pulse();
+        co_await Wait(period);
+    }
+}
+
 Routine Ability::ChargeUp(Ref<Creature> user, Heard heard) const {
     Play(*user, heard, chargeSfx);
     co_await Wait(chargeTime);

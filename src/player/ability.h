@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -78,6 +79,11 @@ protected:
     /// Starts `effect`, if there is one.
     void ShowEffect(Vec2 position) const;
     void ShowEffect(Vec2 position, float rotation) const;
+    /// Starts it at the size that shows a reach of `radius`.
+    void ShowReach(Vec2 position, float radius) const;
+
+    /// Calls `pulse` at once and then after every `period`, until `seconds` have passed.
+    static Routine Pulsing(float seconds, float period, std::function<void()> pulse);
 
     /// Plays `chargeSfx` and waits for `chargeTime`.
     Routine ChargeUp(Ref<Creature> user, Heard heard) const;

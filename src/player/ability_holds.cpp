@@ -2,8 +2,12 @@
 
 #include "creatures/ai/creature_ai.h"
 #include "creatures/attacks/bite_attack.h"
+#include "creatures/attacks/contact_attacks.h"
 #include "creatures/life/creature_life.h"
 #include "engine/graphics/particles/particle_emitter.h"
+#include "engine/graphics/sprite_mesh.h"
+#include "engine/physics/rigid_body.h"
+#include "levels/effects/following_effects.h"
 #include "player/input_controller.h"
 
 namespace kelvarra {
@@ -33,6 +37,38 @@ Hold SpeedModifier(Creature& user, int amount) {
     return Hold::Undoing(user, [&user, amount] { user.movementSpeed.RemoveModifier(amount); });
 }
 
+Hold SpeedBonus(Creature& user, int amount) {
+    user.movementSpeed.AddValue(amount);
+    return Hold::Undoing(user, [&user, amount] { user.movementSpeed.AddValue(-amount); });
+}
+
+Hold Ramming(const Creature& user) {
+    return user.collision ? Hold::Field(*user.collision, &Attack::isActive, true) : Hold();
+}
+
+Hold Sinking(const Creature& user, float gravityScale) {
+    constexpr float kHovering = 1;
+    const auto setTo = [body = user.cRigidBody2D](float value) { return [=] { body->gravityScale = value; }; };
+    return Hold(*user.cRigidBody2D, "gravityScale", setTo(gravityScale), setTo(kHovering));
+}
+
+Hold Tinted(const Creature& user, Color during, Color after) {
+    Hold tints;
+    for (const Ref<SpriteMesh>& mesh : {user.cSpriteMeshInstace, user.cSpriteMeshInstace2}) {
+        if (mesh) tints += Hold(*mesh, "color", [=] { mesh->color = during; }, [=] { mesh->color = after; });
+    }
+    return tints;
+}
+
+Hold Marked(SceneObject& anchor, Ref<EffectLinked> marker) {
+    const Ref<EffectLinked> shown = marker ? marker->StartEffect(anchor, 0) : nullptr;
+    if (!shown) return {};
+    // One that has lost its anchor goes back to its pool by itself, and may be in use for another by now.
+    return Hold::Undoing(*shown, [shown, anchor = Ref(anchor)] {
+        if (shown->linkedObject == anchor) shown->StopEffect();
+    });
+}
+
 Hold Posing(const Creature& user, const std::string& flag) {
     return Hold(user, flag, [&user, flag] { user.Animate(flag, true); }, [&user, flag] { user.Animate(flag, false); });
 }
@@ -45,7 +81,13 @@ Hold Playing(Ref<ParticleEmitter> particles) {
 Hold Paralysed(Creature& victim) {
     const Ref<CreatureAI> ai = Ref(victim).As<CreatureAI>();
     if (!ai) return Hold::Enabled(victim.Find<InputController>(), false);
-    return ai->HoldActions() + Hold(*ai, "attacks", [ai] { ai->EnableAttacks(false); }, [ai] { ai->EnableAttacks(true); });
+    return ai->HoldActions() +
+           Hold(*ai, "attacks", [ai] { ai->EnableAttacks(false); }, [ai] { ai->EnableAttacks(true); });
+}
+
+Hold Stunned(Creature& victim, Ref<EffectLinked> marker) {
+    const Ref<CreatureAI> ai = Ref(victim).As<CreatureAI>();
+    return Paralysed(victim) + Marked(ai && ai->emojiPosition ? *ai->emojiPosition : victim.Object(), marker);
 }
 
 }  // namespace kelvarra

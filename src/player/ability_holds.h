@@ -13,6 +13,7 @@ namespace kelvarra {
 
 class Creature;
 class Destructible;
+class EffectLinked;
 class ParticleEmitter;
 
 /// Only a hit that ignores armour gets through.
@@ -25,11 +26,23 @@ Hold SizeBlindBite(const Creature& user, DamageType type);
 Hold OnBite(const Creature& user, std::function<void(Destructible&)> listener);
 /// A modifier on the swimming speed; those of overlapping uses add up.
 Hold SpeedModifier(Creature& user, int amount);
+/// The same on the passive part of the speed.
+Hold SpeedBonus(Creature& user, int amount);
+/// Its collision attack hurts what it runs into.
+Hold Ramming(const Creature& user);
+/// It sinks by that gravity scale, and hovers afterwards.
+Hold Sinking(const Creature& user, float gravityScale);
+/// Its meshes have the colour `during`, and are left with `after`.
+Hold Tinted(const Creature& user, Color during, Color after = Color::White());
+/// A copy of `marker`, if there is one, follows `anchor`.
+Hold Marked(SceneObject& anchor, Ref<EffectLinked> marker);
 /// A flag of the animator is set.
 Hold Posing(const Creature& user, const std::string& flag);
 Hold Playing(Ref<ParticleEmitter> particles);
 /// A wild creature neither acts nor attacks, and a player's fish cannot be steered.
 Hold Paralysed(Creature& victim);
+/// Paralysed, with `marker` over its head.
+Hold Stunned(Creature& victim, Ref<EffectLinked> marker);
 
 /// For a mode that lasts until `Ability::StopOn`: `co_await UntilStopped();`.
 inline WaitUntil UntilStopped() {

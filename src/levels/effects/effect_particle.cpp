@@ -8,6 +8,7 @@ namespace kelvarra {
 KV_REGISTER(EffectParticle, Effect);
 
 void EffectParticle::Describe(Schema<EffectParticle>& type) {
+    type.Field("reach", &EffectParticle::reach).Above(0);
     type.Operation("StartEffect", [](EffectParticle& effect, SceneObject& at) { effect.StartEffect(at.Position()); });
 }
 
@@ -17,6 +18,13 @@ void EffectParticle::Validate() const {
 
 void EffectParticle::StartEffect(Vec2 position, float rotation) {
     if (const auto copy = TakeCopy<EffectParticle>()) copy->PlayAt(position, rotation);
+}
+
+void EffectParticle::StartEffectOver(Vec2 position, float radius) {
+    const auto copy = TakeCopy<EffectParticle>();
+    if (!copy) return;
+    copy->PlayAt(position, 0);
+    copy->Object().SetLocalScale(Object().LocalScale() * (radius / reach));
 }
 
 Ref<ParticleEmitter> EffectParticle::StartEffect(Vec2 position, SceneObject& parent) {
