@@ -6,6 +6,7 @@
 #include "playtest/game_run.h"
 #include "playtest/looking.h"
 #include "playtest/monkey.h"
+#include "playtest/pilot/pilot.h"
 #include "playtest/set_up.h"
 
 namespace kelvarra {
@@ -67,6 +68,7 @@ const Command kCommands[] = {
     }},
     {"stick X|off [Y]", Stick},
     {"key NAME [SECONDS]", PressKey},
+    {"pilot SECONDS", [](GameRun& game, const Words& words) { game.GetPilot().Play(NumberAt(words, 0)); }},
     {"monkey SECONDS", [](GameRun& game, const Words& words) { LetMonkeyPlay(game, NumberAt(words, 0)); }},
     {"restart", Restart},
     {"clock +HOURS", [](GameRun& game, const Words& words) {

@@ -5,6 +5,7 @@
 #include "core/flow/boot.h"
 #include "engine/graphics/screen.h"
 #include "platform/recorders.h"
+#include "playtest/pilot/pilot.h"
 #include "playtest/script.h"
 
 namespace kelvarra {
@@ -38,6 +39,7 @@ void GameRun::Prepare() {
     if (engine_) return;
     engine_.emplace(options_.engine);
     hands_.emplace(*this);
+    pilot_ = std::make_unique<Pilot>(*this);
     Screen::SetSize(options_.screenSize);
     Device& device = Engine::Provide(std::make_unique<Device>(options_.device));
     device.links = std::make_unique<RecordedLinks>();

@@ -13,6 +13,8 @@
 
 namespace kelvarra {
 
+class Pilot;
+
 struct RunOptions {
     EngineOptions engine;
     /// Without a save folder, the run has a temporary one.
@@ -46,6 +48,7 @@ public:
     /// Made on first use, since most runs never draw.
     Graphics& GetGraphics();
     Hands& GetHands() { return *hands_; }
+    Pilot& GetPilot() { return *pilot_; }
     const RunOptions& Options() const { return options_; }
 
     /// Raised after each frame with the milliseconds that it took.
@@ -59,6 +62,7 @@ private:
     std::optional<Graphics> graphics_;
     std::optional<Engine> engine_;
     std::optional<Hands> hands_;
+    std::unique_ptr<Pilot> pilot_;
 };
 
 }  // namespace kelvarra

@@ -6,6 +6,7 @@
 #include "engine/command_line.h"
 #include "engine/data/resources.h"
 #include "engine/log.h"
+#include "playtest/bench.h"
 #include "playtest/catalogue.h"
 #include "playtest/game_run.h"
 #include "playtest/script.h"
@@ -50,6 +51,7 @@ int Run(int argc, char** argv) {
     RunOptions options;
     auto& folders = options.engine.assets.data;
     bool check = false;
+    bool bench = false;
     std::string list;
     CommandLine line;
     line.Option("--save-dir", [&](const std::string& folder) { options.device.saveDir = folder; });
@@ -62,9 +64,14 @@ int Run(int argc, char** argv) {
     line.Flag("--debug", options.engine.debug);
     line.Flag("--verbose", Log::verbose);
     line.Flag("--check", check);
+    line.Flag("--bench", bench);
     const std::vector<std::string> scripts = line.Parse(argc, argv);
-    if (scripts.size() + check + !list.empty() != 1) throw UsageError("expected one thing to do");
+    if (scripts.size() + check + bench + !list.empty() != 1) throw UsageError("expected one thing to do");
 
+    if (bench) {
+        RunBenchmark(options);
+        return 0;
+    }
     GameRun game(options);
     if (!scripts.empty()) {
         ReadScript(scripts.front()).Play(game);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "playtest/pilot/senses.h"
+
+namespace kelvarra {
+
+/// What the pilot is about.
+struct Intent {
+    /// What it means to bite, if anything.
+    Ref<SceneObject> prey;
+    Vec2 heading;
+    bool isHurrying;
+};
+
+/// Where on the screen to tap for an ability that would help now, if any would.
+std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart);
+
+}  // namespace kelvarra

@@ -1,0 +1,96 @@
+#include "playtest/pilot/aims.h"
+
+#include "creatures/life/creature_life.h"
+#include "engine/scene/world.h"
+#include "levels/level_manager.h"
+#include "levels/pickups/collectable.h"
+#include "levels/pickups/powerups.h"
+#include "levels/quests/area_quests.h"
+#include "levels/quests/quest_collect.h"
+#include "levels/quests/quest_time.h"
+#include "player/player.h"
+#include "playtest/hands.h"
+
+namespace kelvarra {
+namespace {
+
+/// How much farther a hurt fish swims for a heart, and how much rather it eats what cannot bite back.
+constexpr float kWorthOfHealing = 120;
+constexpr float kWorthOfSafety = 60;
+
+std::vector<Ref<Quest>> OpenQuests() {
+    std::vector<Ref<Quest>> quests = World::Scene().FindAllInChildren<Quest>();
+    std::erase_if(quests, [](const auto& quest) { return quest->IsCompleted() || !quest->IsRunning(); });
+    return quests;
+}
+
+bool ReportsTo(const Destructible& life, const Quest& quest) {
+    const auto callsIt = [&](const Binding& binding) { return binding.Target() == &quest; };
+    return std::ranges::any_of(life.OnDestroyed.bindings, callsIt) ||
+           std::ranges::any_of(life.OnDamaged.bindings, callsIt);
+}
+
+std::vector<Ref<Collectable>> Collectables() {
+    std::vector<Ref<Collectable>> all = World::Scene().FindAllInChildren<Collectable>();
+    std::erase_if(all, [](const auto& item) { return !item->IsRunning(); });
+    return all;
+}
+
+}  // namespace
+
+std::vector<Aim> QuestAims(const Senses& senses) {
+    std::vector<Aim> aims;
+    for (const Ref<Quest>& quest : OpenQuests()) {
+        if (const auto collect = quest.As<QuestCollect>()) {
+            for (const auto& item : Collectables()) {
+                if (item->type == collect->questCollectType) aims.push_back({Aim::Kind::Visit, item->Object()});
+            }
+        } else if (const auto area = quest.As<QuestArea>()) {
+            if (!area->isVisited) aims.push_back({Aim::Kind::Visit, area->Object()});
+        } else if (const auto delivery = quest.As<QuestObjectToArea>()) {
+            const bool isThere = delivery->key && delivery->key->IsActive();
+            if (isThere) aims.push_back({Aim::Kind::Push, delivery->key, Senses::Extent(delivery->Object()).first});
+        }
+        for (const auto& life : senses.Lives()) {
+            if (ReportsTo(*life, *quest) && senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, life->Object()});
+        }
+    }
+    for (Aim& aim : aims) aim.worth = kWorthOfErrand;
+    return aims;
+}
+
+bool QuestsWantGrowth() {
+    const auto wantsIt = [](const Ref<Quest>& quest) { return quest->questNumber != 0 && !quest.As<QuestTime>(); };
+    return std::ranges::any_of(OpenQuests(), wantsIt);
+}
+
+std::vector<Aim> FoodAims(const Senses& senses, float worth) {
+    std::vector<Aim> aims;
+    for (const auto& life : senses.Lives()) {
+        const auto prey = life.As<CreatureLife>();
+        if (!prey || prey->scorePoints == 0 || !senses.CanHurt(*prey)) continue;
+        aims.push_back(
+            {Aim::Kind::Bite, prey->Object(), {}, senses.IsPredator(*prey) ? worth - kWorthOfSafety : worth});
+    }
+    for (const auto& item : Collectables()) aims.push_back({Aim::Kind::Visit, item->Object(), {}, worth});
+
+    const float hurt = 1 - Player::GetCurrentLife() / Player::GetMaxLife();
+    for (const auto& heart : World::Scene().FindAllInChildren<Lifeup>()) {
+        if (heart->IsRunning() && hurt > 0)
+            aims.push_back({Aim::Kind::Visit, heart->Object(), {}, worth + hurt * kWorthOfHealing});
+    }
+    return aims;
+}
+
+std::vector<Aim> AttackAims(const Senses& senses, const std::string& name, float worth) {
+    std::vector<Aim> aims;
+    for (const auto& object : ObjectsCalled(name)) {
+        const Ref<Destructible> life = object->Find<Destructible>();
+        const Ref<Collider> collider = object->FindInChildren<Collider>();
+        if (!life || life->IsDead() || !Senses::IsPresent(*object) || (collider && !collider->IsEnabled())) continue;
+        if (senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, object, {}, worth});
+    }
+    return aims;
+}
+
+}  // namespace kelvarra

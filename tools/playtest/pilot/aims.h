@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "playtest/pilot/senses.h"
+
+namespace kelvarra {
+
+/// Something that the pilot could be swimming for.
+struct Aim {
+    enum class Kind {
+        /// To be touched, or just reached.
+        Visit,
+        Bite,
+        /// The object is to be moved to `point`.
+        Push,
+    };
+
+    Kind kind = Kind::Visit;
+    /// Empty for a bare place.
+    Ref<SceneObject> object;
+    Vec2 point{0};
+    /// How many units of swimming it is worth, over and above the others.
+    float worth = 0;
+
+    Vec2 Where() const { return object ? Senses::Extent(*object).first : point; }
+    bool IsSameAs(const Aim& other) const { return object == other.object && point == other.point; }
+};
+
+/// The worths that rank the kinds of aim. Each is far enough below the last to count only when that has none to offer.
+inline constexpr float kWorthOfTarget = 9000;
+inline constexpr float kWorthOfErrand = 6000;
+inline constexpr float kWorthOfGrowth = 3000;
+inline constexpr float kWorthOfGoal = 0;
+
+/// What the level's open quests want done that the fish can do now.
+std::vector<Aim> QuestAims(const Senses& senses);
+/// Whether some open quest could be brought nearer by eating, or by growing first.
+bool QuestsWantGrowth();
+/// Prey and pick-ups; those that heal count for more the more the fish is hurt.
+std::vector<Aim> FoodAims(const Senses& senses, float worth);
+/// The objects of that name that can be bitten now.
+std::vector<Aim> AttackAims(const Senses& senses, const std::string& name, float worth);
+
+}  // namespace kelvarra

@@ -1,0 +1,150 @@
+#include "playtest/pilot/chart.h"
+
+#include <queue>
+
+namespace kelvarra {
+namespace {
+
+constexpr float kCell = 2;
+constexpr float kFarthestKnown = 14;
+/// With less, two cells on either side of a wall could both be free.
+constexpr float kLeastRadius = kCell * 0.75f;
+/// Room beyond its own that a fish likes to have.
+constexpr float kComfort = 4;
+constexpr float kCrampedCost = 2;
+constexpr float kHazardCost = 25;
+constexpr float kUnreached = std::numeric_limits<float>::infinity();
+
+float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
+    const float along = a == b ? 0 : std::clamp(glm::dot(point - a, b - a) / LengthSquared(b - a), 0.f, 1.f);
+    return glm::distance(point, glm::mix(a, b, along));
+}
+
+float Closeness(float distance, float radius) {
+    return std::clamp(1 - (distance - radius) / kComfort, 0.f, 1.f);
+}
+
+}  // namespace
+
+void Chart::Update(const Obstacles& obstacles, Bounds area) {
+    if (obstacles.terrain != terrain_ || area != area_) {
+        terrain_ = obstacles.terrain;
+        area_ = area;
+        columns_ = static_cast<int>(area.Size().x / kCell) + 1;
+        rows_ = static_cast<int>(area.Size().y / kCell) + 1;
+        terrainRoom_.assign(static_cast<size_t>(columns_ * rows_), kFarthestKnown);
+        for (const auto& collider : terrain_) Stamp(*collider, terrainRoom_);
+    }
+    room_ = terrainRoom_;
+    hazardDistance_.assign(room_.size(), kUnreached);
+    for (const auto& collider : obstacles.walls) Stamp(*collider, room_);
+    for (const auto& collider : obstacles.hazards) Stamp(*collider, hazardDistance_);
+}
+
+int Chart::CellAt(Vec2 point) const {
+    const Vec2 place = glm::clamp(glm::round((point - area_.min) / kCell), Vec2(0), Vec2(columns_ - 1, rows_ - 1));
+    return static_cast<int>(place.y) * columns_ + static_cast<int>(place.x);
+}
+
+Vec2 Chart::CenterOf(int cell) const {
+    return area_.min + Vec2(cell % columns_, cell / columns_) * kCell;
+}
+
+void Chart::ForEachCellIn(Bounds box, const std::function<void(int)>& visit) const {
+    if (!box.Overlaps(area_)) return;
+    const int first = CellAt(box.min);
+    const int last = CellAt(box.max);
+    for (int row = first / columns_; row <= last / columns_; ++row) {
+        for (int column = first % columns_; column <= last % columns_; ++column) visit(row * columns_ + column);
+    }
+}
+
+void Chart::Stamp(const Collider& collider, Field& field) const {
+    const Affine& matrix = collider.Object().Matrix();
+    const auto stampSegment = [&](Vec2 a, Vec2 b, float thickness) {
+        ForEachCellIn(Bounds{glm::min(a, b), glm::max(a, b)}.Expanded(thickness + kFarthestKnown), [&](int cell) {
+            field[cell] = std::min(field[cell], DistanceToSegment(CenterOf(cell), a, b) - thickness);
+        });
+    };
+    const Shapes shapes = collider.Geometry();
+    const float stretch = std::max(glm::length(matrix.x), glm::length(matrix.y));
+    for (const auto& [center, radius] : shapes.circles) {
+        stampSegment(matrix.Point(center), matrix.Point(center), radius * stretch);
+    }
+    for (const auto* loops : {&shapes.convexPolygons, &shapes.outlines}) {
+        for (const std::vector<Vec2>& loop : *loops) {
+            for (size_t i = 0; i < loop.size(); ++i) {
+                stampSegment(matrix.Point(loop[i]), matrix.Point(loop[(i + 1) % loop.size()]), 0);
+            }
+        }
+    }
+}
+
+float Chart::CostOfEntering(int cell, float radius) const {
+    return 1 + kCrampedCost * Closeness(room_[cell], radius) + kHazardCost * Closeness(hazardDistance_[cell], radius);
+}
+
+// One search outwards from the fish serves all destinations, and stops when none can do better than the best so far.
+Chart::Route Chart::FindRoute(Vec2 from, float radius, const std::vector<Destination>& destinations) const {
+    radius = std::max(radius, kLeastRadius);
+    std::vector<int> bestAt(room_.size(), -1);
+    float greatestWorth = -kUnreached;
+    for (int i = 0; const Destination& destination : destinations) {
+        greatestWorth = std::max(greatestWorth, destination.worth);
+        ForEachCellIn(Bounds::Around(destination.point, Vec2(2 * destination.reach)), [&](int cell) {
+            const bool better = bestAt[cell] < 0 || destinations[bestAt[cell]].worth < destination.worth;
+            if (better && glm::distance(CenterOf(cell), destination.point) <= destination.reach) bestAt[cell] = i;
+        });
+        ++i;
+    }
+
+    using Open = std::pair<float, int>;
+    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+    Field cost(room_.size(), kUnreached);
+    std::vector<int> cameFrom(room_.size(), -1);
+    // A fish that is pressed against a wall stands in a cell that it could not enter.
+    ForEachCellIn(Bounds::Around(from, Vec2(kCell)), [&](int cell) {
+        if (room_[cell] >= RoomAt(from)) open.emplace(cost[cell] = 0, cell);
+    });
+    float bestScore = kUnreached;
+    int arrival = -1;
+    for (; !open.empty() && open.top().first - greatestWorth < bestScore;) {
+        const auto [sofar, cell] = open.top();
+        open.pop();
+        if (sofar > cost[cell]) continue;
+        if (bestAt[cell] >= 0 && sofar - destinations[bestAt[cell]].worth < bestScore) {
+            bestScore = sofar - destinations[bestAt[cell]].worth;
+            arrival = cell;
+        }
+        for (const auto [dx, dy] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+            const int column = cell % columns_ + dx;
+            const int row = cell / columns_ + dy;
+            if (column < 0 || column >= columns_ || row < 0 || row >= rows_) continue;
+            const int next = row * columns_ + column;
+            const float step = kCell * (dx != 0 && dy != 0 ? std::numbers::sqrt2_v<float> : 1);
+            const bool leadsOut = room_[next] > room_[cell] && room_[next] + room_[cell] > step;
+            const float total = sofar + step * CostOfEntering(next, radius);
+            if ((room_[next] < radius && !leadsOut) || total >= cost[next]) continue;
+            cameFrom[next] = cell;
+            open.emplace(cost[next] = total, next);
+        }
+    }
+
+    Route route{arrival < 0 ? -1 : bestAt[arrival]};
+    for (int cell = arrival; cell >= 0; cell = cameFrom[cell]) route.points.push_back(CenterOf(cell));
+    std::ranges::reverse(route.points);
+    return route;
+}
+
+bool Chart::IsClear(Vec2 from, Vec2 to, float radius) const {
+    const float leastRoom = std::max(std::min({radius + 1, RoomAt(from), RoomAt(to)}) - kCell / 4, kCell / 2);
+    const float leastDistance =
+        std::min({radius + kComfort / 2, hazardDistance_[CellAt(from)], hazardDistance_[CellAt(to)]});
+    for (Vec2 point = from; point != to; point = Approach(point, to, kCell / 2)) {
+        const bool atAnEnd = CellAt(point) == CellAt(from) || CellAt(point) == CellAt(to);
+        if (!atAnEnd && (RoomAt(point) < leastRoom || hazardDistance_[CellAt(point)] < leastDistance)) return false;
+    }
+    return true;
+}
+
+}  // namespace kelvarra
