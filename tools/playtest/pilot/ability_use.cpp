@@ -3,7 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch_button.h"
-#include "player/abilities/ability_cooldown.h"
+#include "player/ability_cooldown.h"
 #include "player/player.h"
 #include "ui/hud/controls/ability_gui.h"
 
