@@ -17,6 +17,7 @@ namespace {
 constexpr float kFirstRevealDelay = 0.5f;
 constexpr float kWalkOnDelay = 1;
 constexpr float kParkingSeconds = 0.5f;
+constexpr float kParkingRadius = 0.1f;
 constexpr float kGlideSeconds = 1;
 constexpr float kChosenPunch = 0.3f;
 constexpr float kChosenPunchSeconds = 0.3f;
@@ -53,6 +54,7 @@ void LevelsMap::Describe(Schema<LevelsMap>& type) {
     type.Field("platformTransform", &LevelsMap::platformTransform).Required();
     type.Field("challengeIcon", &LevelsMap::challengeIcon).Required();
     type.Operation("CompleteLevel", [](LevelsMap&, const std::string& levelKey) { CompleteLevel(levelKey); });
+    type.Operation("CompleteLevel", &LevelsMap::CompleteLevel);
     type.Operation("ClearAllProgress", &LevelsMap::ClearAllProgress);
     Engine::ResetWithGame(LKMDict, mapProgressManager);
 }
@@ -226,6 +228,10 @@ Tween LevelsMap::GlideToLastLevel() {
 
 Tween LevelsMap::GlideToPlatform(float seconds) {
     return GlideTo(*platformTransform, seconds);
+}
+
+bool LevelsMap::IsTokenParked() const {
+    return glm::distance(waypointsMover->Position(), platformTransform->Position()) < kParkingRadius;
 }
 
 void LevelsMap::SetChallengeIconPosition(MapLevel& node, const Ref<Challenge>& marked) {

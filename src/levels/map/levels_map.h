@@ -86,6 +86,7 @@ public:
     /// Sends the token straight to where the player left off in the difficulty in force, and reports that node.
     Tween GlideToLastLevel();
     Tween GlideToPlatform(float seconds);
+    bool IsTokenParked() const;
 
     // For trying the map out.
     static void CompleteLevel(const std::string& levelKey, int bestTimeMs = 0, int bestScore = 0, int stars = 0,

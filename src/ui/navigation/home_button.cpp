@@ -46,18 +46,16 @@ void HomeButton::OnStart() {
 
 void HomeButton::OnViewStateChanged(ViewState oldState, ViewState newState) {
     if (oldState != newState) Tween::PunchScale(icon, kIconPunch, kIconPunchSeconds, kPunchVibrato, kIconElasticity);
-    if (newState == ViewState::Screen) {
-        SoundManager::PlayRandomSfx(screenSFX);
-    } else {
-        onMap_ = newState == ViewState::Map;
-    }
+    if (newState == ViewState::Screen) SoundManager::PlayRandomSfx(screenSFX);
     const bool atHome = newState == ViewState::Home;
     button->sprite = atHome ? homeButton : closeButton;
     icon->sprite = atHome ? homeIcon : closeIcon;
 }
 
 void HomeButton::HomeClick() {
-    onMap_ ? ReturnFromMap() : ShowHome();
+    // A page may have been opened over the map, and then the fish is still out there.
+    const bool onMap = GameManager::GetViewState() == ViewState::Map || !LevelsMap::Instance->IsTokenParked();
+    onMap ? ReturnFromMap() : ShowHome();
     ScreenPlayer::Instance->TakeCamera();
 }
 

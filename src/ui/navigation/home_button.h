@@ -40,9 +40,6 @@ private:
     void ShowHome() const;
     void ReturnFromMap();
     void ArriveHome();
-
-    /// The fish is out on the map, even if a page has been opened over it since.
-    bool onMap_ = false;
 };
 
 }  // namespace kelvarra

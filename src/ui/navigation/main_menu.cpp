@@ -15,6 +15,12 @@ using namespace panels;
 
 constexpr float kShrinkSeconds = 1;
 
+Routine LockDuring(Ref<Button> button, Tween glide) {
+    button->interactable = false;
+    co_await glide;
+    button->interactable = true;
+}
+
 void StartEndless(const char* panel, const SceneRef& scene, const char* levelKey) {
     GameSettings::UseRetry();
     GameSettings::UseRetry();
@@ -41,8 +47,7 @@ void MainMenu::OnStorySelected() {
 
     LevelsMap& map = *LevelsMap::Instance;
     map.UpdateMapLevels(true);
-    navButton->interactable = false;
-    map.GlideToLastLevel().Then(this, [this] { navButton->interactable = true; });
+    map.StartRoutine(LockDuring(navButton, map.GlideToLastLevel()));
     ScreenPlayer::Instance->ResizeOver(kShrinkSeconds);
     ScreenPlayer::Instance->FrameView();
 }

@@ -1,0 +1,274 @@
+#include "core/flow/game_manager.h"
+#include "core/saves/local_repository.h"
+#include "core/settings/game_settings.h"
+#include "core/wallet/currency_manager.h"
+#include "engine/data/resources.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_element.h"
+#include "levels/map/levels_map.h"
+#include "levels/map/waypoints_mover.h"
+#include "meta/challenges/challenge.h"
+#include "meta/characters/character_manager.h"
+#include "player/player.h"
+#include "support/game_test.h"
+#include "ui/navigation/button_controller.h"
+#include "ui/navigation/home_button.h"
+#include "ui/navigation/main_menu.h"
+#include "ui/navigation/screen_player.h"
+#include "ui/stage/kelvarra_lock.h"
+#include "ui/stage/stage_panel_gui.h"
+#include "ui/stage/unlock_level_gui.h"
+
+namespace kelvarra {
+namespace {
+
+using testing::HasSubstr;
+
+class MapTest : public GameTest {
+protected:
+    static void Store(const std::string& key, int stars = 1, int score = 0, bool completed = true, bool hard = false) {
+        LevelProgress row;
+        row.levelKey = key;
+        row.stars = stars;
+        row.bestScore = score;
+        row.isCompleted = completed;
+        row.hardmode = hard;
+        LocalRepository::Instance().Insert(row);
+    }
+
+    /// Starts a game in which the first `count` levels are completed.
+    void StartAfter(int count) {
+        Start();
+        for (const Ref<Level>& level : Resources::LoadAll<Level>("levels")) {
+            if (level->levelIndex >= 1 && level->levelIndex <= count) Store(level->levelKey);
+        }
+    }
+
+    void OpenHome(const std::string& scene = "scenes/home") {
+        LoadScene(scene);
+        RunFor(1);
+    }
+
+    void OpenMap() {
+        OpenHome();
+        The<MainMenu>("Menu").OnStorySelected();
+        RunFor(1.5f);
+    }
+
+    void Choose(std::string_view level) {
+        LevelsMap::OnLevelSelected(The<MapLevel>(level));
+        RunFrames(2);
+    }
+
+    static std::string Standing() { return LevelsMap::CharacterLevel->Key(); }
+    static SceneObject& Fish() { return *ScreenPlayer::Instance->characterContainer; }
+};
+
+TEST_F(MapTest, TheCacheKeepsTheDifficultiesApartAndPrefersABetterCompletedDuplicate) {
+    Start();
+    Store("A", 1, 100);
+    Store("A", 2, 300, false);
+    Store("A", 3, 200);
+    Store("A", 0, 150);
+    Store("A", 1, 900, true, true);
+    Store("");
+    SQLMapProgressManager cache;
+    EXPECT_EQ(cache.GetCachedLevelProgress(false).size(), 1u);
+    EXPECT_EQ(cache.GetLevelProgress("A", false)->bestScore, 200);
+
+    cache.SaveLevelProgress("A", true, 40, 10, 2, 1);
+    cache.SaveLevelProgress("A", true, 50, 10, 0, 1);
+    const LevelProgress saved = *SQLMapProgressManager().GetLevelProgress("A", true);
+    EXPECT_EQ(std::tuple(saved.bestTime, saved.bestScore, saved.stars), std::tuple(40.f, 900, 2));
+}
+
+TEST_F(MapTest, OnlyTheNextLevelOpensAndOnlyItsActIsShown) {
+    StartAfter(5);
+    OpenMap();
+    for (const Ref<MapLevel>& node : LevelsMap::Instance->GetMapLevels()) {
+        SCOPED_TRACE(node->Key());
+        EXPECT_EQ(node->editorNumber, node->level->levelIndex);
+        EXPECT_EQ(node->IsLocked, node->editorNumber > 6);
+        EXPECT_EQ(node->portal->IsActive(), node->editorNumber == 6);
+        EXPECT_EQ(node->LevelGUI->IsActive(), node->editorNumber <= 10);
+    }
+
+    GameSettings::UnlockLevels = true;
+    LevelsMap::Instance->OnLoadComplete();
+    EXPECT_FALSE(The<MapLevel>("Map/Last Stand").IsLocked);
+    EXPECT_TRUE(The<MapLevel>("Map/Last Stand").LevelGUI->IsActive());
+}
+
+TEST_F(MapTest, TheAdventureResumesWhereThePlayerLeftOff) {
+    const struct {
+        int completed;
+        const char *played, *lastCompleted, *expected;
+    } cases[] = {{3, "Sponge Garden", "Sponge Garden", "Barracuda Run"},
+                 {3, "Sponge Garden", "Bubble Climb", "Sponge Garden"},
+                 {3, "Barracuda Run", "Bubble Climb", "Lost Love"},
+                 {25, "Rizuriv", "Rizuriv", "Rizuriv"}};
+    for (const auto& each : cases) {
+        StartAfter(each.completed);
+        GameSettings::LastPlayedLevel = each.played;
+        GameSettings::LastCompletedLevel = each.lastCompleted;
+        OpenMap();
+        EXPECT_EQ(Standing(), each.expected);
+        EXPECT_EQ(WaypointsMover::Instance->Position(), LevelsMap::CharacterLevel->Position());
+    }
+}
+
+TEST_F(MapTest, TheTokenFinishesOneWalkBeforeAnotherAndSwimsUprightBothWays) {
+    StartAfter(3);
+    OpenMap();
+    for (const auto& [level, heading] : {std::pair("Lost Love", -1.f), std::pair("Bubble Climb", 1.f)}) {
+        Choose(level);
+        Choose("Sponge Garden");
+        for (int frame = 0; WaypointsMover::Instance->IsMoving(); RunFrames(1)) {
+            ASSERT_LT(++frame, 600);
+            ASSERT_GT(Fish().Matrix().x.x * heading, 0);
+            ASSERT_GT(Fish().Matrix().y.y, 0);
+        }
+        EXPECT_EQ(Standing(), level);
+    }
+}
+
+TEST_F(MapTest, GoingHomeInMidWalkOrFromAPageOverTheMapBringsTheFishBack) {
+    StartAfter(3);
+    for (const ViewState view : {ViewState::Map, ViewState::Screen}) {
+        OpenMap();
+        Choose("Lost Love");
+        GameManager::SetViewState(view);
+        The<HomeButton>("HomeNavigation").HomeClick();
+        RunFor(3);
+        EXPECT_TRUE(LevelsMap::Instance->IsTokenParked());
+        EXPECT_EQ(Fish().LocalScale(), Vec2(1));
+        EXPECT_EQ(GameManager::GetViewState(), ViewState::Home);
+        EXPECT_TRUE(The<UiElement>("Menu").IsVisible());
+    }
+}
+
+TEST_F(MapTest, DraggingLooksAheadAndChoosingALevelLooksBack) {
+    StartAfter(0);
+    OpenMap();
+    RunFor(4);
+    const Vec2 rest = Camera::Main()->Position();
+    const Vec2 grip = Screen::Size() * 0.7f, drop = grip - Vec2(300, 0);
+    const Vec2 held = Camera::Main()->ScreenToWorld(grip);
+    Input::FeedPointerDown(0, grip);
+    RunFrames(1);
+    Input::FeedPointerMove(0, drop);
+    RunFrames(1);
+    Input::FeedPointerUp(0, drop);
+    RunFor(1);
+    EXPECT_NEAR(Camera::Main()->ScreenToWorld(drop).x, held.x, 0.1f);
+
+    Choose("Lost Love");
+    RunFor(2);
+    EXPECT_NEAR(Camera::Main()->Position().x, rest.x, 0.1f);
+}
+
+TEST_F(MapTest, AChallengeIsMarkedInItsDifficultyAndPaidForBeforeTheLevelStarts) {
+    Write("hunt", "Challenge: {level: levels/reef/levels#lost_love, timeLimit: 60}");
+    StartAfter(0);
+    OpenMap();
+    const Ref<Challenge> hunt = Resources::LoadAll<Challenge>("hunt").front();
+    hunt->isHardmode = true;
+    LevelsMap::Instance->OnChallengeActivated(hunt);
+    EXPECT_FALSE(LevelsMap::challenge);
+    hunt->isHardmode = false;
+    LevelsMap::Instance->OnChallengeActivated(hunt);
+    EXPECT_TRUE(Named("Lost Love/Challenge marker").IsActive());
+
+    for (const int spare : {-1, 5}) {
+        CurrencyManager::SetCurrency(hunt->GetAttemptPrice() + spare, CurrencyType::Adapt);
+        The<StagePanelGUI>("Stage").OnPlayClicked();
+        EXPECT_EQ(Scenes::IsLoading(), spare >= 0);
+    }
+    EXPECT_EQ(CurrencyManager::AdaptPoints(), 5);
+}
+
+TEST_F(MapTest, ContinueLeadsStraightOnExceptOnEitherSideOfABoss) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"bubble_climb", "levels/reef/barracuda_run"}, {"barracuda_run", "scenes/home"}, {"pymbor", "scenes/home"}};
+    for (const auto& [level, next] : cases) {
+        Write("at_" + level, "objects: [{Camera: {}, LevelManager: {level: levels/reef/levels#" + level + "}}]");
+    }
+    StartAfter(0);
+    OpenMap();
+    for (const auto& [level, next] : cases) {
+        LoadScene("at_" + level);
+        ButtonController::Continue();
+        RunFor(1);
+        EXPECT_EQ(Scenes::Current().path, next);
+    }
+}
+
+TEST_F(MapTest, OpeningALevelWithoutStarsMakesNoSecondRow) {
+    StartAfter(1);
+    OpenMap();
+    for (const char* level : {"Sponge Garden", "Sponge Garden", "Lost Love"}) {
+        LevelsMap::CharacterLevel = The<MapLevel>(level);
+        The<UnlockLevelGUI>("UnlockLevel").UnlockLevelClicked();
+        RunFor(0.5f);
+        EXPECT_TRUE(LevelsMap::CharacterLevel->levelProgress->isStarUnlocked);
+    }
+    const auto rows = LocalRepository::Instance().GetAll<LevelProgress>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].isCompleted);
+}
+
+TEST_F(MapTest, AModelThatArrivesAfterALaterRebuildIsDiscarded) {
+    Start();
+    OpenHome();
+    CharacterManager::OnCharactersLoaded.Raise();
+    CharacterManager::OnCharactersLoaded.Raise();
+    RunFrames(3);
+    EXPECT_EQ(World::FindAll<Player>(), std::vector{ScreenPlayer::Instance->mainPlayer->player});
+}
+
+TEST_F(MapTest, TheRatingPromptFollowsABossIfThereIsAPageToRateOn) {
+    for (const std::string address : {"", "https://example.org/rate"}) {
+        Start();
+        GameSettings::Instance().playStoreRateUrl = address;
+        GameManager::Instance().defeatedBoss = true;
+        OpenHome();
+        RunFor(3);
+        EXPECT_EQ(The<UiElement>("Rating/Rate").IsVisible(), !address.empty());
+    }
+    The<Button>("Rate now").Click();
+    EXPECT_TRUE(GameSettings::HasRated);
+    EXPECT_FALSE(The<UiElement>("Rating/Rate").IsVisible());
+}
+
+TEST_F(MapTest, AnEndlessModeOpensForGoodWithEnoughStars) {
+    Write("modes", "objects: [{Canvas: {}, children: [{use: interface/home/mode_button, stars: 4, deep: true}]}]");
+    StartAfter(3);
+    LoadScene("modes");
+    The<KelvarraLock>("Gate").UnlockKelvarraClick();
+    EXPECT_FALSE(The<Button>("Start").interactable);
+
+    Store("Barracuda Run");
+    The<KelvarraLock>("Gate").UnlockKelvarraClick();
+    RunFor(1);
+    EXPECT_FALSE(Named("Gate").IsActive());
+    EXPECT_FALSE(GameSettings::IsKelvarraUnlocked());
+
+    Start();
+    LoadScene("modes");
+    EXPECT_FALSE(Named("Gate").IsActive());
+    EXPECT_TRUE(The<Button>("Start").interactable);
+}
+
+TEST_F(MapTest, TheAssetCheckRefusesALevelWithoutAPredecessor) {
+    Write("gap", "extends: scenes/home\nwith: {Map/Last Stand: {MapLevel: {editorNumber: 30}}}");
+    Start();
+    EXPECT_THAT(Resources::CheckAll().errors, testing::Contains(HasSubstr("just before Rizuriv")));
+}
+
+}  // namespace
+}  // namespace kelvarra
