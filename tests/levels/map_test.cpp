@@ -173,10 +173,12 @@ TEST_F(MapTest, DraggingLooksAheadAndChoosingALevelLooksBack) {
 }
 
 TEST_F(MapTest, AChallengeIsMarkedInItsDifficultyAndPaidForBeforeTheLevelStarts) {
-    Write("hunt", "Challenge: {level: levels/reef/levels#lost_love, timeLimit: 60}");
+    Write("hunt",
+          "Challenge: {level: levels/reef/levels#lost_love, timeLimit: 60,"
+          " objectives: [{ChallengeObjective: {targetKey: sprat}}]}");
     StartAfter(0);
     OpenMap();
-    const Ref<Challenge> hunt = Resources::LoadAll<Challenge>("hunt").front();
+    const Ref<Challenge> hunt = Resources::Load<Challenge>("hunt");
     hunt->isHardmode = true;
     LevelsMap::Instance->OnChallengeActivated(hunt);
     EXPECT_FALSE(LevelsMap::challenge);

@@ -34,6 +34,8 @@ void HomeManager::Describe(Schema<HomeManager>& type) {
 void HomeManager::OnWake() {
     GameSettings::OnHardModeChanged.Subscribe(this, &HomeManager::SetDifficultyTheme);
     LocalRepository::Load();
+    // The service resets the view as it wakes, which must not happen once the player has opened the map.
+    GameManager::Instance();
 }
 
 void HomeManager::OnStart() {
