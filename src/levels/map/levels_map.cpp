@@ -170,6 +170,7 @@ Ref<MapLevel> LevelsMap::LevelToResume() const {
 
 void LevelsMap::OnLevelSelected(MapLevel& node) {
     if (!IsMapShown() || Instance->glide_.IsPlaying()) return;
+    if (ScreenPlayer::Instance) ScreenPlayer::Instance->TakeCamera();
     LevelSelected.Raise(*Instance, {node});
     GoToLevel(node);
 }
@@ -200,7 +201,6 @@ void LevelsMap::WalkTo(const std::string& levelKey) {
     const Ref<MapLevel> node = GetLevel(levelKey);
     if (!node || !CharacterLevel) return;
     if (node->IsLocked) return Log::Debug("Can't go to locked level number {}.", node->Key());
-    if (ScreenPlayer::Instance) ScreenPlayer::Instance->TakeCamera();
     Tween::PunchScale(node, kChosenPunch, kChosenPunchSeconds);
     waypointsMover->Move(*CharacterLevel->PathPivot, *node->PathPivot, [this, node] {
         RaiseLevelReached(node);
