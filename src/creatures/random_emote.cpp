@@ -3,8 +3,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/data/schema.h"
 #include "engine/random.h"
-#include "levels/effects/following_effects.h"
 #include "levels/effects/effect_manager.h"
+#include "levels/effects/following_effects.h"
 
 namespace kelvarra {
 namespace {
@@ -52,11 +52,13 @@ void RandomEmote::randomPositiveEmote(float chance) {
 }
 
 void RandomEmote::randomNegativeEmote(float chance) {
-    ShowOneOf(chance, {&RandomEmote::sadEmote, &RandomEmote::angryEmote, &RandomEmote::dissapointedEmote, &RandomEmote::cryEmote});
+    ShowOneOf(chance, {&RandomEmote::sadEmote, &RandomEmote::angryEmote, &RandomEmote::dissapointedEmote,
+                       &RandomEmote::cryEmote});
 }
 
 void RandomEmote::randomTeaseEmote(float chance) {
-    ShowOneOf(chance, {&RandomEmote::droolEmote, &RandomEmote::happyEmote, &RandomEmote::coolEmote, &RandomEmote::sillyEmote});
+    ShowOneOf(chance,
+              {&RandomEmote::droolEmote, &RandomEmote::happyEmote, &RandomEmote::coolEmote, &RandomEmote::sillyEmote});
 }
 
 void RandomEmote::randomLoveEmote(float chance) {

@@ -78,6 +78,7 @@ const Command kCommands[] = {
     {"set KEY VALUE", SetPreference},
     {"own CHARACTER POINTS", OwnCharacter},
     {"open LEVEL", OpenLevel},
+    {"spoil FILE truncate|garbage", SpoilSave},
     {"give CURRENCY AMOUNT", GiveCurrency},
     {"scene PATH", LoadSceneFile},
     {"spawn TEMPLATE X Y", SpawnTemplate},

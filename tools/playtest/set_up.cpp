@@ -1,5 +1,7 @@
 #include "playtest/set_up.h"
 
+#include <fstream>
+
 #include "core/flow/boot.h"
 #include "core/flow/game_manager.h"
 #include "core/settings/game_settings.h"
@@ -108,6 +110,20 @@ void OpenLevel(GameRun& game, const Words& arguments) {
     const auto hasStarted = [] { return !Scenes::IsLoading() && !LoadingPanel::Instance().element->IsVisible(); };
     if (!game.RunUntil(hasStarted, kLongestLoad)) throw PlaytestFailure("expected " + arguments[0] + " to start");
     game.RunUntil([] { return LoadingPanel::Instance().element->IsGone(); }, kLongestLoad);
+}
+
+void SpoilSave(GameRun& game, const Words& arguments) {
+    game.Quit();
+    const std::filesystem::path file = game.Options().device.saveDir / std::filesystem::path(arguments[0]).filename();
+    const auto size = file_size(file);
+    if (arguments[1] == "truncate") {
+        resize_file(file, size / 2);
+    } else if (arguments[1] == "garbage") {
+        std::ofstream(file) << std::string(size, '?');
+    } else {
+        throw UsageError("expected truncate or garbage");
+    }
+    game.Boot();
 }
 
 void GiveCurrency(GameRun& game, const Words& arguments) {

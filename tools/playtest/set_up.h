@@ -9,6 +9,8 @@ namespace kelvarra {
 void SetPreference(GameRun& game, const Words& arguments);
 void OwnCharacter(GameRun& game, const Words& arguments);
 void OpenLevel(GameRun& game, const Words& arguments);
+/// Quits, damages a file of the save, and boots again.
+void SpoilSave(GameRun& game, const Words& arguments);
 void GiveCurrency(GameRun& game, const Words& arguments);
 void LoadSceneFile(GameRun& game, const Words& arguments);
 void SpawnTemplate(GameRun& game, const Words& arguments);

@@ -23,7 +23,8 @@ void AreaAttack::OnTriggerEnter(Collider& other) {
 }
 
 void CollisionAttack::OnCollisionEnter(const Collision& collision) {
-    for (const ContactPoint& contact : collision.points) DealDamage(collision.other.Find<Destructible>(), contact.point);
+    for (const ContactPoint& contact : collision.points)
+        DealDamage(collision.other.Find<Destructible>(), contact.point);
 }
 
 void MovingAttack::Describe(Schema<MovingAttack>& type) {

@@ -7,8 +7,8 @@
 #include "engine/graphics/renderer.h"
 #include "engine/physics/physics.h"
 #include "levels/effects/effect_label.h"
-#include "levels/gimmicks/mine_spawner.h"
 #include "levels/effects/effect_particle.h"
+#include "levels/gimmicks/mine_spawner.h"
 #include "player/player.h"
 
 namespace kelvarra {

@@ -33,8 +33,9 @@ public:
     template <class Value, class Owner>
     static Hold Field(std::type_identity_t<Owner>& owner, Value Owner::* member, std::type_identity_t<Value> value) {
         Value& field = owner.*member;
-        return Hold(owner, NameOf(&field), [&field, value] { field = value; }, [&field, found = field] { field = found; },
-                    [&field, value] { return field == value; });
+        return Hold(
+            owner, NameOf(&field), [&field, value] { field = value; }, [&field, found = field] { field = found; },
+            [&field, value] { return field == value; });
     }
     /// For a change already made that adds to others instead of replacing them: `undo` is called when this hold ends.
     static Hold Undoing(const Referable& target, Step undo);
