@@ -55,6 +55,7 @@ void BossIntro::Describe(Schema<BossIntro>& type) {
     type.Operation("Show", &BossIntro::Show);
     type.Operation("Screech", &BossIntro::Screech);
     type.Operation("UpdateLife", [](BossIntro& banner, Destructible& boss) { banner.UpdateLife(boss); });
+    type.Operation("UpdateLife", [](BossIntro& banner, float life, float total) { banner.UpdateLife(life, total); });
 }
 
 void BossIntro::Validate() const {
@@ -104,7 +105,7 @@ void BossIntro::Rewind() {
 }
 
 void BossIntro::Show() {
-    StartRoutine(Introduce());
+    StartRoutine(IntroRoutine());
 }
 
 void BossIntro::Screech() const {
@@ -112,7 +113,7 @@ void BossIntro::Screech() const {
     CameraFollow::ShakeMain(CameraShake::Heavy);
 }
 
-Routine BossIntro::Introduce() {
+Routine BossIntro::IntroRoutine() {
     co_await Wait(delayTime, Clock::Real);
     visualElement->SetActive(true);
     Tween::Scale(bossIconBackgroundImg, 1, kPopSeconds);

@@ -45,6 +45,8 @@ public:
     /// Readies the banner for another boss. `fillSprite` may be empty.
     void SetBoss(const std::string& name, Color color, Sprite icon, Clip introSFX, Color textColor, Sprite fillSprite);
     void Show();
+    /// What `Show` starts, for a boss that waits for its end.
+    Routine IntroRoutine();
     /// A while after the life has reached zero, the banner leaves.
     void UpdateLife(float currentLife, float totalLife);
     void UpdateLife(Destructible& destructible);
@@ -60,7 +62,6 @@ private:
     void Hide(GameState state) const;
     /// Stops whatever is playing and goes back to before the introduction.
     void Rewind();
-    Routine Introduce();
     void BecomeLifeBar();
     Routine ScaleAway();
 

@@ -1,0 +1,62 @@
+#include "creatures/bosses/boss.h"
+
+#include "core/levels/level.h"
+#include "core/settings/game_settings.h"
+#include "core/sound/sound_manager.h"
+#include "creatures/attacks/attack.h"
+#include "engine/animation/animator.h"
+#include "engine/data/schema.h"
+#include "engine/graphics/camera_follow.h"
+#include "engine/graphics/sprite_mesh.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "levels/level_manager.h"
+#include "meta/achievements/achievement.h"
+
+namespace kelvarra {
+
+KV_REGISTER(Boss, Component);
+
+void Boss::Describe(Schema<Boss>& type) {
+    type.Field("animator", &Boss::animator).Required();
+    type.Field("onDefeated", &Boss::onDefeated);
+    type.Field("hardModeColor", &Boss::hardModeColor);
+    type.Field("spriteMeshes", &Boss::spriteMeshes);
+    type.Field("spriteRenderers", &Boss::spriteRenderers);
+    type.Field("Attacks", &Boss::Attacks);
+    type.Operation("StartEncounter", &Boss::StartEncounter);
+}
+
+void Boss::OnStart() {
+    hardMode_ = GameSettings::HardMode();
+    if (!hardMode_) return;
+    for (const Ref<SpriteMesh>& mesh : spriteMeshes) mesh->color = hardModeColor;
+    for (const Ref<SpriteRenderer>& sprite : spriteRenderers) sprite->color = hardModeColor;
+    Harden();
+}
+
+void Boss::StartEncounter() {
+    if (!std::exchange(encounterStarted, true)) OnEncounter();
+}
+
+bool Boss::ClaimDefeat() {
+    if (std::exchange(isDefeated, true)) return false;
+    CameraFollow::ShakeMain(CameraShake::Heavy);
+    if (const Ref<LevelManager> manager = LevelManager::Instance) {
+        PlayMusic(manager->levelMusic);
+        if (manager->level && manager->level->achievement) manager->level->achievement->UpdateAchievement(1, true);
+    }
+    onDefeated.Raise();
+    return true;
+}
+
+void Boss::PlayMusic(Clip music) {
+    SoundManager::Instance().PlayMusic(music, true);
+}
+
+void Boss::SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
+
+}  // namespace kelvarra

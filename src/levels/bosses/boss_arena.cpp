@@ -1,0 +1,62 @@
+#include "levels/bosses/boss_arena.h"
+
+#include "engine/animation/tween.h"
+#include "engine/data/schema.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/camera_follow.h"
+#include "levels/bosses/boss_gate.h"
+
+namespace kelvarra {
+namespace {
+
+constexpr float kFramingSeconds = 1.5f;
+
+Bounds LimitsOf(const CameraFollow& camera, const Bounds& unlimited) {
+    return {{camera.leftLimit.value_or(unlimited.min.x), camera.bottomLimit.value_or(unlimited.min.y)},
+            {camera.rightLimit.value_or(unlimited.max.x), camera.topLimit.value_or(unlimited.max.y)}};
+}
+
+void Limit(CameraFollow& camera, Vec2 min, Vec2 max) {
+    camera.leftLimit = min.x;
+    camera.bottomLimit = min.y;
+    camera.rightLimit = max.x;
+    camera.topLimit = max.y;
+}
+
+}  // namespace
+
+KV_REGISTER(BossArena, Component);
+
+void BossArena::Describe(Schema<BossArena>& type) {
+    type.Field("gates", &BossArena::gates);
+    type.Field("size", &BossArena::size);
+    type.Field("viewScale", &BossArena::viewScale).Above(0);
+    type.Field("openDelay", &BossArena::openDelay).AtLeast(0);
+    type.Operation("Close", &BossArena::Close);
+    type.Operation("Open", &BossArena::Open);
+}
+
+void BossArena::Close() {
+    if (std::exchange(closed_, true)) return;
+    for (const Ref<BossGate>& gate : gates) gate->Close();
+    levelLimits_ = LimitsOf(*CameraFollow::Main(), Room());
+    Frame(Camera::Main()->VisibleArea(), Room(), viewScale);
+}
+
+Routine BossArena::Open() {
+    co_await Wait(openDelay);
+    if (!std::exchange(closed_, false)) co_return;
+    for (const Ref<BossGate>& gate : gates) gate->Open();
+    Frame(Room(), levelLimits_, 1);
+}
+
+// The limits hold the camera at once, so they are what must glide.
+void BossArena::Frame(const Bounds& from, const Bounds& to, float toViewScale) {
+    CameraFollow& camera = *CameraFollow::Main();
+    Tween::Drive(camera, 0, 1, kFramingSeconds, [&camera, from, to](float share) {
+        Limit(camera, glm::mix(from.min, to.min, share), glm::mix(from.max, to.max, share));
+    }).Eased(Ease::InOutCubic);
+    Tween::To(*Camera::Main(), &Camera::viewScale, toViewScale, kFramingSeconds).Eased(Ease::InOutCubic);
+}
+
+}  // namespace kelvarra
