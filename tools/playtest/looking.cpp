@@ -58,7 +58,7 @@ void TakeView(GameRun& game, const Words& arguments) {
     viewpoint.SetPosition(area.Center());
     Camera& camera = viewpoint.Add<Camera>();
     camera.backgroundColor = water;
-    camera.fieldOfView = 2 * ToDegrees(std::atan(size.y / 2 / Camera::kDistance));
+    camera.viewScale = size.y / camera.VisibleArea().Size().y;
     Screen::SetSize(glm::max(glm::round(size * std::min(kViewWidth / size.x, kTallestView / size.y)), 1.f));
     for (int frame = 0; frame < kFramesToAppear; ++frame) game.RunFrame();
     game.GetGraphics().DrawWorldToBitmap().SavePng(arguments[0]);
