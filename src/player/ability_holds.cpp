@@ -69,6 +69,11 @@ Hold Marked(SceneObject& anchor, Ref<EffectLinked> marker) {
     });
 }
 
+Hold OnLayer(SceneObject& object, const std::string& during, const std::string& after) {
+    const auto setTo = [&object](Layer layer) { return [&object, layer] { object.SetLayer(layer); }; };
+    return Hold(object, "layer", setTo(Layer::Named(during)), setTo(Layer::Named(after)));
+}
+
 Hold Posing(const Creature& user, const std::string& flag) {
     return Hold(user, flag, [&user, flag] { user.Animate(flag, true); }, [&user, flag] { user.Animate(flag, false); });
 }

@@ -36,6 +36,8 @@ Hold Sinking(const Creature& user, float gravityScale);
 Hold Tinted(const Creature& user, Color during, Color after = Color::White());
 /// A copy of `marker`, if there is one, follows `anchor`.
 Hold Marked(SceneObject& anchor, Ref<EffectLinked> marker);
+/// The object is on the layer `during`, and is left on `after`.
+Hold OnLayer(SceneObject& object, const std::string& during, const std::string& after);
 /// A flag of the animator is set.
 Hold Posing(const Creature& user, const std::string& flag);
 Hold Playing(Ref<ParticleEmitter> particles);
