@@ -1,12 +1,17 @@
 #include "player/ability_holds.h"
 
+#include "core/flow/game_manager.h"
 #include "creatures/ai/creature_ai.h"
 #include "creatures/attacks/bite_attack.h"
 #include "creatures/attacks/contact_attacks.h"
 #include "creatures/life/creature_life.h"
+#include "engine/graphics/camera_follow.h"
+#include "engine/graphics/lines/trail_renderer.h"
 #include "engine/graphics/particles/particle_emitter.h"
 #include "engine/graphics/sprite_mesh.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/time.h"
+#include "levels/effects/effect_particle.h"
 #include "levels/effects/following_effects.h"
 #include "player/input_controller.h"
 
@@ -93,6 +98,37 @@ Hold Paralysed(Creature& victim) {
 Hold Stunned(Creature& victim, Ref<EffectLinked> marker) {
     const Ref<CreatureAI> ai = Ref(victim).As<CreatureAI>();
     return Paralysed(victim) + Marked(ai && ai->emojiPosition ? *ai->emojiPosition : victim.Object(), marker);
+}
+
+Hold Following(Creature& user, Ref<EffectParticle> effect, const std::string& key) {
+    if (!effect) return {};
+    user.AddParticleSystem(key, effect->StartEffect(user.Position(), user.Object()));
+    return Hold::Undoing(user, [&user, key] { user.RemoveParticleSystem(key); });
+}
+
+Hold Streaking(const Creature& user, float widthPerSize) {
+    if (!user.trail) return {};
+    TrailRenderer& trail = *user.trail;
+    const float width = trail.width * std::abs(user.Object().LocalScale().x) * widthPerSize;
+    return Hold::Field(trail, &Renderer::color, Color::White()) + Hold::Field(trail, &Ribbon::width, width);
+}
+
+Hold SlowMotion(float timeScale) {
+    GameManager& game = GameManager::Instance();
+    if (!game.SetTimeScale(timeScale)) return {};
+    // A pause or a slower motion that began meanwhile is left alone.
+    return Hold::Undoing(game, [&game, timeScale] {
+        if (Time::Scale() == timeScale) game.ResetTimeScale();
+    });
+}
+
+Hold InView(SceneObject& target) {
+    const Ref<CameraFollow> camera = CameraFollow::Main();
+    if (!camera) return {};
+    camera->AddTarget(target);
+    return Hold::Undoing(*camera, [camera, object = Ref(target)] {
+        if (object) camera->RemoveTarget(*object);
+    });
 }
 
 }  // namespace kelvarra

@@ -14,6 +14,7 @@ namespace kelvarra {
 class Creature;
 class Destructible;
 class EffectLinked;
+class EffectParticle;
 class ParticleEmitter;
 
 /// Only a hit that ignores armour gets through.
@@ -45,6 +46,14 @@ Hold Playing(Ref<ParticleEmitter> particles);
 Hold Paralysed(Creature& victim);
 /// Paralysed, with `marker` over its head.
 Hold Stunned(Creature& victim, Ref<EffectLinked> marker);
+/// A copy of `effect`, if there is one, swims along with the user, kept under `key` among its particle systems.
+Hold Following(Creature& user, Ref<EffectParticle> effect, const std::string& key);
+/// Its trail shows, as wide as the fish is big times `widthPerSize`.
+Hold Streaking(const Creature& user, float widthPerSize);
+/// Game time runs slower, unless it already runs slower still.
+Hold SlowMotion(float timeScale);
+/// The camera keeps `target` in view beside the fish.
+Hold InView(SceneObject& target);
 
 /// For a mode that lasts until `Ability::StopOn`: `co_await UntilStopped();`.
 inline WaitUntil UntilStopped() {

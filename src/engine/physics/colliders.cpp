@@ -63,6 +63,12 @@ void BoxCollider::Describe(Schema<BoxCollider>& type) {
     type.Field("offset", &BoxCollider::offset_);
 }
 
+void BoxCollider::SetBox(Vec2 size, Vec2 offset) {
+    size_ = size;
+    offset_ = offset;
+    Reshape();
+}
+
 Shapes BoxCollider::Geometry() const {
     return {.convexPolygons = {Rectangle(offset_, size_)}};
 }

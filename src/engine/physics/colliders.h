@@ -22,6 +22,9 @@ private:
 
 class BoxCollider : public Collider {
 public:
+    Vec2 Size() const { return size_; }
+    Vec2 Offset() const { return offset_; }
+    void SetBox(Vec2 size, Vec2 offset);
     Shapes Geometry() const override;
 
     static void Describe(Schema<BoxCollider>& type);
