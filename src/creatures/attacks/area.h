@@ -17,6 +17,9 @@ public:
     /// At most `limit` colliders are looked at.
     Area(Vec2 center, float radius, LayerMask layers, size_t limit = SIZE_MAX);
 
+    /// Leaves out `object` and everything below it: a blast spares the one that set it off.
+    Area& Except(const SceneObject& object);
+
     /// Those that have a `T`, leaving out what has been destroyed or deactivated in the meantime.
     template <class T>
     std::vector<Ref<T>> With() const {
