@@ -15,6 +15,11 @@ Area::Area(Vec2 center, float radius, LayerMask layers, size_t limit) : center_(
     }
 }
 
+Area& Area::Except(const SceneObject& object) {
+    std::erase_if(objects_, [&object](const Ref<SceneObject>& found) { return found && found->IsWithin(object); });
+    return *this;
+}
+
 void Area::Hit(Attack& attack, bool ignoreArmor, float addedDmg) const {
     for (const auto& target : With<Destructible>()) target->TakeDamage(attack, ignoreArmor, addedDmg);
 }

@@ -19,6 +19,8 @@ public:
 
     /// Whether it found nothing at all.
     bool IsEmpty() const { return objects_.empty(); }
+    /// Leaves out `object` and everything below it: a blast spares the one that set it off.
+    Area& Except(const SceneObject& object);
 
     /// Those that have a `T`, leaving out what has been destroyed or deactivated in the meantime.
     template <class T>

@@ -31,6 +31,10 @@ void Attack::DealDamage(Ref<Destructible> destructible, Vec2 attackPosition, flo
     SoundManager::PlayRandomSfx(OwnerSource(), attackHitSfx);
 }
 
+bool Attack::IsOwn(const Destructible& destructible) const {
+    return creature && destructible.Object().IsWithin(creature->Object());
+}
+
 Ref<Player> Attack::PlayerOwner() const {
     return creature.As<Player>();
 }

@@ -32,6 +32,8 @@ public:
     /// Hits the target, if there is one. A hit that lands shows its effect at `attackPosition`.
     virtual void DealDamage(Ref<Destructible> destructible, Vec2 attackPosition, float extraDamage = 0);
 
+    /// Whether that is its owner's own life or a part of it.
+    bool IsOwn(const Destructible& destructible) const;
     /// Its owner, if that is a player's fish.
     Ref<Player> PlayerOwner() const;
     /// Its owner's audio source, if there is one.

@@ -17,7 +17,8 @@ KV_REGISTER(ShellAttack, MovingAttack);
 
 void AreaAttack::OnTriggerEnter(Collider& other) {
     const Ref<Destructible> target = other.Find<Destructible>();
-    if (!target) return;
+    // A creature's own area, dropped or worn, spares it.
+    if (!target || IsOwn(*target)) return;
     DealDamage(target, Position());
     if (creature) creature->Animate("Attack");
 }
