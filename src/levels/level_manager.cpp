@@ -283,6 +283,7 @@ void LevelManager::CompleteLevel(int totalScore, float timeCompleted, int stars,
                                                   {KVAnalytics::Score, totalScore},
                                                   {KVAnalytics::LevelStars, stars},
                                                   {KVAnalytics::Character, CurrentCharacterKey()}});
+    OnLevelCompleted.Raise();
 }
 
 void LevelManager::StoreResult(int totalScore, float timeCompleted, int stars, float size) const {

@@ -28,6 +28,8 @@ public:
     static inline int DeathCount = 0;
 
     static inline Event<> OnLevelProgressLoaded;
+    /// `CompleteLevel` has stored the level's result.
+    static inline Event<> OnLevelCompleted;
     static inline Event<float> OnLevelTimeChanged;
     /// The seconds left of the start countdown.
     static inline Event<float> OnStartTimeChanged;

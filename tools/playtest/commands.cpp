@@ -71,6 +71,7 @@ const Command kCommands[] = {
     {"pilot SECONDS", [](GameRun& game, const Words& words) { game.GetPilot().Play(NumberAt(words, 0)); }},
     {"monkey SECONDS", [](GameRun& game, const Words& words) { LetMonkeyPlay(game, NumberAt(words, 0)); }},
     {"restart", Restart},
+    {"reinstall", [](GameRun& game, const Words&) { game.Reinstall(); }},
     {"clock +HOURS", [](GameRun& game, const Words& words) {
         game.MoveCalendar(std::chrono::hours(1) * ParseArgument<double>(words[0]));
     }},

@@ -33,6 +33,16 @@ GameRun::~GameRun() {
     Quit();
     std::error_code ignored;
     if (ownsSaveFolder_) std::filesystem::remove_all(options_.device.saveDir, ignored);
+    for (const auto& folder : formerSaveFolders_) std::filesystem::remove_all(folder, ignored);
+}
+
+void GameRun::Reinstall() {
+    Quit();
+    DeviceOptions& device = options_.device;
+    if (device.cloudDir.empty()) device.cloudDir = device.saveDir / "cloud";
+    if (ownsSaveFolder_) formerSaveFolders_.push_back(device.saveDir);
+    device.saveDir = MakeTemporaryFolder();
+    ownsSaveFolder_ = true;
 }
 
 void GameRun::Prepare() {

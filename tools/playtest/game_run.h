@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -35,6 +36,8 @@ public:
     /// Enters the boot scene, unless the game has booted.
     void Boot();
     void Quit();
+    /// Quits, to go on as a new install on a fresh save that shares the cloud folder. `set` may follow.
+    void Reinstall();
     bool HasBooted() const { return booted_; }
 
     /// These throw PlaytestFailure when the game faults.
@@ -57,6 +60,8 @@ public:
 private:
     RunOptions options_;
     bool ownsSaveFolder_ = false;
+    /// The save folders of earlier installs, removed with this run's own.
+    std::vector<std::filesystem::path> formerSaveFolders_;
     bool booted_ = false;
     std::chrono::duration<double> sinceFirstDay_{0};
     std::optional<Graphics> graphics_;

@@ -8,8 +8,10 @@
 #include <fmt/format.h>
 
 #include "core/flow/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/wallet/currency_manager.h"
 #include "creatures/life/creature_life.h"
+#include "engine/audio/audio_source.h"
 #include "engine/command_line.h"
 #include "engine/data/enum_names.h"
 #include "engine/graphics/world_text.h"
@@ -17,12 +19,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"
 #include "meta/characters/character_manager.h"
 #include "platform/device.h"
 #include "player/player.h"
 #include "playtest/hands.h"
+#include "playtest/script.h"
 
 namespace kelvarra {
 namespace {
@@ -65,6 +69,14 @@ std::string CountActive(const std::string& name) {
     return Text(std::ranges::count_if(ObjectsCalled(name), [](const auto& object) { return object->IsActive(); }));
 }
 
+/// Of several objects of that name, the first that is active, or else the first.
+SceneObject& FirstCalled(const std::string& name) {
+    const auto objects = ObjectsCalled(name);
+    if (objects.empty()) throw PlaytestFailure(fmt::format("there is no {}", name));
+    const auto active = std::ranges::find_if(objects, [](const auto& object) { return object->IsActive(); });
+    return **(active == objects.end() ? objects.begin() : active);
+}
+
 /// Of several labels of that name, one that is active.
 std::string LabelText(const std::string& name) {
     std::string text = kNone;
@@ -100,6 +112,9 @@ const std::map<std::string, std::function<std::string()>> kProbes{
     {"timeScale", [] { return Text(Time::Scale()); }},
     {"objects", [] { return Text(World::ObjectCount()); }},
     {"hash", [] { return fmt::format("h{:016x}", Physics::StateHash()); }},
+    {"fps", [] { return Text(Engine::TargetFrameRate()); }},
+    {"musicVolume", [] { return Text(SoundManager::Instance().musicSource->volume); }},
+    {"sfxVolume", [] { return Text(SoundManager::Instance().sfxSource->volume); }},
 };
 
 /// Those written `family.NAME`.
@@ -109,6 +124,8 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"visible", IsElementVisible},
     {"text", LabelText},
     {"active", CountActive},
+    {"on", [](const std::string& name) { return Text(FirstCalled(name).Get<Toggle>().IsOn()); }},
+    {"scaleX", [](const std::string& name) { return Text(FirstCalled(name).LocalScale().x); }},
     {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
 };
 

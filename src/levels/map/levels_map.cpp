@@ -1,5 +1,6 @@
 #include "levels/map/levels_map.h"
 
+#include "core/cloud/sync_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/panels.h"
 #include "core/settings/game_settings.h"
@@ -73,6 +74,7 @@ void LevelsMap::OnWake() {
     Instance = this;
     Character::OnFriendActivated.Subscribe(this, &LevelsMap::OnFriendActivated);
     CharacterManager::OnCharacterActivated.Subscribe(this, &LevelsMap::OnCharacterActivated);
+    SyncManager::OnLoadComplete.Subscribe(this, &LevelsMap::OnLoadComplete);
 }
 
 void LevelsMap::OnStart() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cloud/sync_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/saves/local_repository.h"
 #include "core/saves/player_stats.h"
@@ -33,6 +34,7 @@ void AchievementManager::OnServiceWake() {
     LoadAchievements();
     GameManager::OnStateChanged.Subscribe(this, &AchievementManager::UpdateProgress);
     Engine::OnSuspend.Subscribe(this, &AchievementManager::UpdateProgress);
+    SyncManager::OnLoadComplete.Subscribe(this, &AchievementManager::LoadAchievements);
 }
 
 std::vector<Ref<Achievement>> AchievementManager::Listed() const {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/analytics/kv_analytics.h"
+#include "core/cloud/sync_manager.h"
 #include "core/saves/local_repository.h"
 #include "core/saves/player_stats.h"
 #include "core/settings/game_settings.h"
@@ -70,6 +71,7 @@ void CharacterManager::Validate() const {
 
 void CharacterManager::OnServiceWake() {
     LoadCharacters();
+    SyncManager::OnLoadComplete.Subscribe(this, &CharacterManager::OnLoadComplete);
 }
 
 const std::vector<CharacterProgressPair>& CharacterManager::LoadCharacters() {

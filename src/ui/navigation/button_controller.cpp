@@ -87,6 +87,10 @@ void ButtonController::Describe(Schema<ButtonController>& type) {
     type.Field("energyCostLabel", &ButtonController::energyCostLabel);
     type.Field("outro", &ButtonController::outro);
     type.Field("buttonPanel", &ButtonController::buttonPanel);
+    type.Field("type", &ButtonController::type);
+    type.Operation("ShowLeaderboard", &ButtonController::ShowLeaderboard);
+    type.Operation("ShowAllLeaderboards", &ButtonController::ShowAllLeaderboards);
+    type.Operation("ShowAdventureLeaderboard", &ButtonController::ShowAdventureLeaderboard);
     type.Operation("GameStateActive", &ButtonController::GameStateActive);
     type.Operation("GameStatePaused", &ButtonController::GameStatePaused);
     type.Operation("Continue", &ButtonController::Continue);
@@ -208,6 +212,19 @@ void ButtonController::ShareScreenshotWithText() const {
     GameManager::Instance().StartRoutine(ShareScreenshot(buttonPanel, text));
     KVAnalytics::LogEvent(KVAnalytics::Share, {{KVAnalytics::LevelStars, PlayerStats::GetTotalStars()},
                                                {KVAnalytics::CharacterCount, PlayerStats::GetCharacterCount()}});
+}
+
+void ButtonController::ShowLeaderboard() const {
+    SyncManager::Instance().ShowLeaderboard(type);
+}
+
+void ButtonController::ShowAllLeaderboards() {
+    SyncManager::Instance().ShowAllLeaderboards();
+}
+
+void ButtonController::ShowAdventureLeaderboard() {
+    using enum SyncManager::LeaderboardType;
+    SyncManager::Instance().ShowLeaderboard(GameSettings::HardMode() ? HMAdventure : Adventure);
 }
 
 }  // namespace kelvarra

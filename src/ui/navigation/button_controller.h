@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/cloud/sync_manager.h"
 #include "engine/audio/clip.h"
 #include "engine/data/resource_refs.h"
 #include "engine/scene/component.h"
@@ -18,6 +19,8 @@ public:
     Clip outro;
     /// Hidden while a screenshot is shared.
     Ref<SceneObject> buttonPanel;
+    /// The leaderboard that `ShowLeaderboard` opens.
+    SyncManager::LeaderboardType type = SyncManager::LeaderboardType::Adventure;
 
     static void GameStateActive();
     static void GameStatePaused();
@@ -45,6 +48,10 @@ public:
     static void OpenDiscordLink();
     static void OpenPrivacyLink();
     static void Rate();
+    void ShowLeaderboard() const;
+    static void ShowAllLeaderboards();
+    /// The adventure's leaderboard of the difficulty in force.
+    static void ShowAdventureLeaderboard();
     /// Shares a picture of the screen, with an invitation to the game.
     void ShareScreenshotWithText() const;
 

@@ -23,6 +23,7 @@ void ScrollTab::Describe(Schema<ScrollTab>& type) {
     type.Field("unselectedColor", &ScrollTab::unselectedColor);
     type.Field("scrollTabs", &ScrollTab::scrollTabs).Required();
     type.Field("index", &ScrollTab::index).AtLeast(0);
+    type.Field("selectedLook", &ScrollTab::selectedLook);
     type.Operation("OnClick", &ScrollTab::OnClick);
 }
 
@@ -32,10 +33,12 @@ void ScrollTab::OnClick() {
 
 void ScrollTab::Select() {
     Tween::Tint(*labelText, selectedColor, kSwitchSeconds);
+    if (selectedLook) selectedLook->SetActive(true);
 }
 
 void ScrollTab::DeSelect() {
     Tween::Tint(*labelText, unselectedColor, kSwitchSeconds);
+    if (selectedLook) selectedLook->SetActive(false);
 }
 
 void ScrollTabs::Describe(Schema<ScrollTabs>& type) {

@@ -18,6 +18,8 @@ public:
     Color unselectedColor;
     Ref<ScrollTabs> scrollTabs;
     int index = 0;
+    /// Shown only while the tab is chosen.
+    Ref<SceneObject> selectedLook;
 
     void OnClick();
     void Select();

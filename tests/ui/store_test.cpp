@@ -1,0 +1,50 @@
+#include "core/saves/local_repository.h"
+#include "core/wallet/currency_manager.h"
+#include "engine/ui/button.h"
+#include "meta/characters/character_manager.h"
+#include "support/game_test.h"
+#include "ui/store/store_items.h"
+
+namespace kelvarra {
+namespace {
+
+class StoreTest : public GameTest {
+protected:
+    void SetUp() override {
+        Write("cast", R"(
+assets:
+  starter: {extends: characters/pip, Character: {key: starter}}
+  star: {extends: characters/eel, Character: {key: star}}
+)");
+        Write("Singletons/CharacterManager", "CharacterManager: {characters: [cast#starter, cast#star]}");
+        StartCanvas(R"(
+- {use: interface/store/fish_item, name: Star fish, character: cast#star, picture: fish/eel, price: 30, term: Zizzo}
+)");
+    }
+
+    static void EarnStars(int stars) {
+        LevelProgress row;
+        row.levelKey = "Lost Love";
+        row.stars = stars;
+        LocalRepository::Instance().Insert(row);
+    }
+
+    static Character& Star() { return *CharacterManager::Instance().characters[1]; }
+};
+
+TEST_F(StoreTest, AFishIsGivenForStarsThatAreCountedAndNotSpent) {
+    EarnStars(29);
+    The<CharacterItemGUI>("Star fish").OnClick();
+    EXPECT_FALSE(Star().IsClaimed());
+
+    EarnStars(1);
+    The<CharacterItemGUI>("Star fish").OnClick();
+    EXPECT_TRUE(Star().IsClaimed());
+    EXPECT_NE(CharacterManager::Instance().GetActiveCharacter().key, "star");
+    EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::Star), 30);
+    EXPECT_FALSE(The<Button>("Star fish").interactable);
+    EXPECT_FALSE(Named("Star fish/Price").IsActive());
+}
+
+}  // namespace
+}  // namespace kelvarra
