@@ -23,9 +23,12 @@
 #include "engine/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "levels/endless/infinity_manager.h"
 #include "levels/quests/quest.h"
 #include "meta/achievements/achievement_manager.h"
 #include "meta/characters/character.h"
+#include "platform/device.h"
+#include "platform/game_services.h"
 #include "player/input_controller.h"
 #include "player/player.h"
 #include "player/player_spawn_point.h"
@@ -41,6 +44,8 @@ constexpr float kHardModeShade = 0.65f;
 constexpr float kInterfaceDelay = 0.3f;
 /// The first boss comes too early to ask for a rating.
 constexpr const char* kFirstBossLevel = "Pymbor";
+constexpr const char* kKelvarraLeaderboard = "Kelvarra";
+constexpr const char* kDeepLeaderboard = "Deep";
 constexpr const char* kNoProgress = "CompleteLevel: levelProgress is null...?";
 
 void ApplyHardModeTint() {
@@ -275,7 +280,7 @@ void LevelManager::StrongerCreatures() const {
 void LevelManager::CompleteLevel(int totalScore, float timeCompleted, int stars, float size) {
     StoreResult(totalScore, timeCompleted, stars, size);
     ShareExperience(totalScore);
-    isInfinityLevel ? StoreEndlessRecords() : StoreAdventureProgress();
+    isInfinityLevel ? StoreEndlessRecords(totalScore) : StoreAdventureProgress();
     if (level && level->levelKey != kFirstBossLevel) GameManager::Instance().defeatedBoss = level->isBoss;
     KVAnalytics::LogEvent(KVAnalytics::LevelEnd, {{KVAnalytics::LevelName, AnalyticsName()},
                                                   {KVAnalytics::Success, 1},
@@ -293,6 +298,9 @@ void LevelManager::StoreResult(int totalScore, float timeCompleted, int stars, f
     LevelProgress& row = *levelProgress;
     const bool isBetterTime = isInfinityLevel ? timeCompleted > row.bestTime : timeCompleted < row.bestTime;
     if (isBetterTime || row.bestTime == 0) row.bestTime = timeCompleted;
+    if (isInfinityLevel && InfinityManager::Instance)
+        RaiseRecord(isDeepLevel ? GameSettings::DeepProgressLevel : GameSettings::ProgressLevel,
+                    InfinityManager::Instance->levelIndex);
     row.bestScore = std::max(row.bestScore, totalScore);
     row.stars = std::max(row.stars, stars);
     row.size = std::max(row.size, size);
@@ -300,10 +308,15 @@ void LevelManager::StoreResult(int totalScore, float timeCompleted, int stars, f
     row.id == 0 ? LocalRepository::Instance().Insert(row) : LocalRepository::Instance().Update(row);
 }
 
-void LevelManager::StoreEndlessRecords() const {
-    if (!Player::currentPlayer) return;
-    RaiseRecord(isDeepLevel ? GameSettings::DeepShellRecord : GameSettings::ShellRecord,
-                Player::currentPlayer->shellsFound);
+void LevelManager::StoreEndlessRecords(int totalScore) const {
+    if (Player::currentPlayer)
+        RaiseRecord(isDeepLevel ? GameSettings::DeepShellRecord : GameSettings::ShellRecord,
+                    Player::currentPlayer->shellsFound);
+    const Device* device = Engine::Find<Device>();
+    GameServices* services = device ? device->gameServices.get() : nullptr;
+    if (!services || !services->IsSignedIn()) return;
+    services->ReportScore(isDeepLevel ? kDeepLeaderboard : kKelvarraLeaderboard,
+                          {.score = totalScore, .time = floor<std::chrono::seconds>(Time::Calendar())});
 }
 
 void LevelManager::StoreAdventureProgress() const {

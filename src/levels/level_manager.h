@@ -126,7 +126,7 @@ private:
     Routine ShowInterface() const;
     Routine RunTimer();
     void StoreResult(int totalScore, float timeCompleted, int stars, float size) const;
-    void StoreEndlessRecords() const;
+    void StoreEndlessRecords(int totalScore) const;
     void StoreAdventureProgress() const;
 
     /// The level whose deaths `DeathCount` counts.

@@ -4,6 +4,7 @@
 #include "engine/data/schema.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
+#include "levels/endless/infinity_manager.h"
 #include "levels/pickups/collectable.h"
 #include "levels/walls/quest_wall.h"
 
@@ -43,6 +44,7 @@ void ProgressWall::Describe(Schema<ProgressWall>& type) {
 
 void ProgressWall::OnStart() {
     label->text = std::to_string(progressRequired);
+    InfinityManager::OnLevelChanged.Subscribe(this, &ProgressWall::OnLevelChanged);
 }
 
 void ProgressWall::OnLevelChanged(int currentLevel) {

@@ -145,7 +145,11 @@ void BossIntro::UpdateLife(float currentLife, float totalLife) {
     Tween::To(*lifebarFillingImg, &Image::fill, left, kLifeSeconds).Then(this, [this, left] {
         Tween::To(*effectFillingImg, &Image::fill, left, kTrailSeconds).Eased(Ease::InOutSine);
     });
-    if (left <= 0 && !leaving_.IsRunning()) leaving_ = StartRoutine(ScaleAway());
+    if (left <= 0) Leave();
+}
+
+void BossIntro::Leave() {
+    if (!leaving_.IsRunning()) leaving_ = StartRoutine(ScaleAway());
 }
 
 Routine BossIntro::ScaleAway() {

@@ -51,6 +51,8 @@ public:
     void UpdateLife(float currentLife, float totalLife);
     void UpdateLife(Destructible& destructible);
     void Screech() const;
+    /// Takes the banner away, unless it is already leaving.
+    void Leave();
 
     static void Describe(Schema<BossIntro>& type);
 
