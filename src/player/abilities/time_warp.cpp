@@ -17,12 +17,6 @@ namespace {
 /// How often a warping wild creature thinks, in game time.
 constexpr float kWarpedActionTime = 0.1f;
 
-Hold SlowMotion(float timeScale) {
-    GameManager& flow = GameManager::Instance();
-    return Hold(
-        flow, "timeScale", [&flow, timeScale] { flow.SetTimeScale(timeScale); }, [&flow] { flow.ResetTimeScale(); });
-}
-
 }  // namespace
 
 KV_REGISTER(TimeWarp, Ability);
