@@ -5,9 +5,11 @@
 #include "engine/data/resources.h"
 #include "engine/graphics/particles/particle_emitter.h"
 #include "engine/graphics/sprite_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "meta/characters/character_manager.h"
 #include "player/abilities/drop_object_effect.h"
+#include "player/abilities/ink_particle.h"
 #include "player/ability.h"
 #include "player/input_controller.h"
 #include "support/arena_test.h"
@@ -107,8 +109,9 @@ protected:
 
     static const Ability& Shipped(const std::string& name) { return Resources::Load<Ability>("abilities/" + name); }
 
-    /// Open water with the kind's fish under control, Buddy as its friend, and its wild form facing it from `at`.
-    void StartWith(const Kind& kind, Vec2 at = {12, 0}) {
+    /// Open water with the kind's fish under control, Buddy as its friend, its wild form facing it from `at`, and
+    /// further `objects`.
+    void StartWith(const Kind& kind, Vec2 at = {12, 0}, const std::string& objects = "") {
         const std::string parts = kind.wildParts.substr(1, kind.wildParts.size() - 2);
         Write("test/wild", "{extends: test/dummy, name: Wild" + (parts.empty() ? "" : ", " + parts) + "}");
         beforeLoading = [character = kind.character] {
@@ -120,14 +123,13 @@ protected:
             FriendProgress friendship = main.ClaimOrUpgradeFriend(buddy);
             main.ActivateFriend(friendship, buddy);
         };
-        StartArena(fmt::format("- {{use: test/wild, at: [{}, {}], rotation: 180}}", at.x, at.y));
+        StartArena(fmt::format("- {{use: test/wild, at: [{}, {}], rotation: 180}}\n{}", at.x, at.y, objects));
         Wild("Wild").targetTransform = Fish().Object();
     }
 };
 
 TEST_F(AbilityTableTest, EachKindWorksForThePlayedFishAndIsUndoneBySwitchingAway) {
     for (const Kind& kind : Kinds()) {
-        if (getenv("KIND") && kind.ability != getenv("KIND")) continue;
         SCOPED_TRACE(kind.ability);
         StartWith(kind);
         Player& fish = Fish();
@@ -158,5 +160,149 @@ TEST_F(AbilityTableTest, EachKindWorksForAWildCreatureAndEndsWithIt) {
     }
 }
 
+// What the table cannot show: what the kinds do to others, their numbers, and the choices left open.
+
+class ReefFishAbilityTest : public AbilityTableTest {
+protected:
+    /// The character's fish under control, with `objects` about it and a bare wild fish far above.
+    void StartAs(const std::string& character, const std::string& objects = "") {
+        StartWith({"", character, "{}", nullptr, 0}, {0, 60}, objects);
+    }
+};
+
+TEST_F(ReefFishAbilityTest, ShellAndPuffHalveTheSpeedAndLeaveOtherChangesOfItInForce) {
+    for (const auto& [character, ability, pending] :
+         {std::tuple{"characters/turtle", "shell#rank1", 0.f}, {"characters/puffer", "puff#rank1", 0.4f}}) {
+        SCOPED_TRACE(ability);
+        StartAs(character);
+        Player& fish = Fish();
+        fish.movementSpeed.baseValue = 55;
+        fish.movementSpeed.AddModifier(20);  // a speed power-up
+        Shipped(ability).Activate(fish);
+        RunFor(pending + 0.1f);
+        EXPECT_EQ(fish.movementSpeed.GetValue(), 38);
+        EXPECT_FALSE(fish.life->IsDamageable());
+        Shipped(ability).DeActivate(fish);
+        EXPECT_EQ(fish.movementSpeed.GetValue(), 75);
+        EXPECT_TRUE(fish.life->IsDamageable());
+        EXPECT_EQ(fish.cRigidBody2D->gravityScale, 1);
+    }
+}
+
+TEST_F(ReefFishAbilityTest, DeflatingWhileStillSwellingCancelsTheSpikes) {
+    StartAs("characters/puffer");
+    Player& fish = Fish();
+    const int speed = fish.movementSpeed.GetValue();
+    const Ability& puff = Shipped("puff#rank1");
+    puff.Activate(fish);
+    RunFor(0.2f);
+    puff.DeActivate(fish);
+    RunFor(1);
+    EXPECT_FALSE(fish.collision->isActive);
+    EXPECT_TRUE(fish.life->IsDamageable());
+    EXPECT_EQ(fish.movementSpeed.GetValue(), speed);
+    EXPECT_FALSE(fish.animator->GetBool("isPuffed"));
+}
+
+TEST_F(ReefFishAbilityTest, AWildShellOrPuffIsSwitchedOffByItsNextUse) {
+    for (const Kind& kind : {Kinds()[0], Kinds()[2]}) {
+        SCOPED_TRACE(kind.ability);
+        StartWith(kind);
+        CreatureAI& wild = Wild("Wild");
+        const Ability& ability = Shipped(kind.ability);
+        ability.Activate(wild);
+        RunFor(kind.after);
+        ASSERT_TRUE(ability.IsActive(wild));
+        ability.Activate(wild);
+        EXPECT_FALSE(ability.IsActive(wild));
+        EXPECT_TRUE(wild.life->IsDamageable());
+    }
+}
+
+TEST_F(ReefFishAbilityTest, InkStunsWhatSwimsIntoItForASecond) {
+    StartAs("characters/squid", "- {use: test/dummy, name: Chaser, at: [-6, 0]}");
+    Shipped("ink#rank2").Activate(Fish());
+    ASSERT_TRUE(RunUntil([] { return Wild("Chaser").actionLocked; }, 1));
+    EXPECT_FALSE(Wild("Chaser").biteAttack->isActive);
+    RunFor(InkParticle::kStunSeconds + 1.5f);
+    EXPECT_FALSE(Wild("Chaser").actionLocked);
+    EXPECT_TRUE(Wild("Chaser").biteAttack->isActive);
+}
+
+TEST_F(ReefFishAbilityTest, AWildSquidsInkLetsTheFishGoWhenTheSquidDies) {
+    StartWith(Kinds()[4], {8, 0});
+    CreatureAI& squid = Wild("Wild");
+    Shipped("ink#rank2").Activate(squid);
+    ASSERT_TRUE(RunUntil([] { return !Fish().inputController->IsEnabled(); }, 2));
+    squid.life->TakeDamage(Hazard(1000), true);
+    RunFrames(1);
+    EXPECT_TRUE(Fish().inputController->IsEnabled());
+}
+
+TEST_F(ReefFishAbilityTest, AClawHoldsWhatItCatchesUntilItLetsGo) {
+    StartAs("characters/crab", "- {use: test/dummy, name: Prey, at: [5, 0.8], scale: 0.6}");
+    const Ability& grab = Shipped("grab#rank1");
+    grab.Activate(Fish());
+    ASSERT_TRUE(RunUntil([] { return Fish().grabAttack->IsGrabbing(); }, 0.4f));
+    RunFrames(1);
+    EXPECT_TRUE(grab.ToggleCondition());
+    grab.DeActivate(Fish());
+    EXPECT_FALSE(Fish().grabAttack->IsGrabbing());
+    EXPECT_FALSE(grab.ToggleCondition());
+}
+
+TEST_F(ReefFishAbilityTest, AWildClawLetsGoOfTheFishWhenItDies) {
+    StartWith(Kinds()[7], {5, 0});
+    CreatureAI& crab = Wild("Wild");
+    Shipped("grab#rank1").Activate(crab);
+    ASSERT_TRUE(RunUntil([&crab] { return crab.grabAttack->IsGrabbing(); }, 1.5f));
+    crab.life->TakeDamage(Hazard(1000), true);
+    RunFrames(1);
+    EXPECT_TRUE(Fish().cRigidBody2D->IsEnabled());
+    EXPECT_EQ(Fish().Object().Parent(), nullptr);
+}
+
+TEST_F(ReefFishAbilityTest, HeartBubblesBurstOnceAndHurtAllRound) {
+    StartAs("characters/puffer", R"(
+- {use: test/dummy, name: Struck, at: [12, 0]}
+- {use: test/dummy, name: Beside, at: [12, 2.5]}
+- {use: test/dummy, name: Far, at: [12, 9]})");
+    Fish().blaster->Emit(1);
+    ASSERT_TRUE(RunUntil([] { return Wild("Struck").life->Life() < 100; }, 1));
+    EXPECT_LT(Wild("Beside").life->Life(), 100);
+    EXPECT_EQ(Wild("Far").life->Life(), 100);
+    const float struck = Wild("Struck").life->Life();
+    RunFor(1.5f);
+    EXPECT_EQ(Wild("Struck").life->Life(), struck);
+
+    // One that reaches nothing bursts at the end of its way.
+    Fish().Object().SetRotation(90);
+    Fish().blaster->Emit(1);
+    RunFor(1.5f);
+    EXPECT_EQ(Fish().blaster->Particles().size(), 0u);
+}
+
+TEST_F(ReefFishAbilityTest, ASpineBallHardensGrowsAndSparesItsThrower) {
+    StartAs("characters/sea_star");
+    const Ability& drop = Shipped("drop_object#rank2");
+    drop.Activate(Fish());
+    RunFrames(1);
+    const auto balls = World::FindAll<DropObjectEffect>();
+    ASSERT_EQ(balls.size(), 1u);
+    const Ref<DropObjectEffect> ball = balls.front();
+    EXPECT_FALSE(ball->Find<Collider>()->IsEnabled());
+    EXPECT_GT(ball->Find<RigidBody>()->velocity.x, 10);
+    RunFor(0.6f);
+    EXPECT_TRUE(ball->Find<Collider>()->IsEnabled());
+    EXPECT_NEAR(ball->Object().LocalScale().x, 1.25f, 0.01f);
+    EXPECT_FALSE(Fish().playerLife->hasTakenDamage);
+
+    drop.Activate(Wild("Wild"));
+    RunFrames(1);
+    const auto dropped = World::FindAll<DropObjectEffect>();
+    EXPECT_TRUE(std::ranges::any_of(dropped, [](const Ref<DropObjectEffect>& copy) {
+        return copy->Object().IsActive() && glm::length(copy->Find<RigidBody>()->velocity) < 1;
+    }));
+}
 }  // namespace
 }  // namespace kelvarra
