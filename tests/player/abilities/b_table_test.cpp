@@ -3,6 +3,7 @@
 #include "core/flow/game_manager.h"
 #include "creatures/attacks/contact_attacks.h"
 #include "creatures/creature_action.h"
+#include "engine/animation/animator.h"
 #include "engine/data/resources.h"
 #include "engine/graphics/lines/trail_renderer.h"
 #include "engine/graphics/particles/particle_emitter.h"
@@ -504,6 +505,24 @@ TEST_F(HunterAbilityTest, AWildBoomStunsThePlayerAndLetsGoTogetherWithTheCreatur
     EXPECT_FALSE(Hunter().actionLocked) << "it does not stun itself";
     RunFor(1.5f);
     EXPECT_TRUE(Fish().inputController->IsEnabled());
+}
+
+TEST_F(HunterAbilityTest, TheShippedHuntersUseTheirAbilitiesOnThePlayer) {
+    for (const auto [creature, sign] :
+         {std::pair{"creatures/shark", "Open"}, {"creatures/hammerhead", "Charge"}, {"creatures/ray", "lightning"}}) {
+        StartArena(fmt::format("- {{use: {}, name: Hunter, at: [-16, 0]}}", creature));
+        // So that the hunt goes on for long enough.
+        Fish().life->indestructible = true;
+        const std::string flag = sign;
+        const bool used = RunUntil(
+            [&flag]() -> bool {
+                // It slows down while it blasts.
+                if (flag == "lightning") return Hunter().movementSpeed.HasModifier();
+                return Hunter().animator->GetBool(flag);
+            },
+            20);
+        EXPECT_TRUE(used) << creature;
+    }
 }
 
 }  // namespace
