@@ -8,6 +8,7 @@
 #include "engine/graphics/lines/trail_renderer.h"
 #include "engine/graphics/particles/particle_emitter.h"
 #include "engine/physics/colliders.h"
+#include "engine/scene/world.h"
 #include "engine/time.h"
 #include "meta/characters/character_manager.h"
 #include "player/ability.h"
@@ -165,6 +166,10 @@ TEST_P(HuntersTable, ASwitchOfFishOrOfSceneUndoesItsUseAtOnce) {
     RunFor(GetParam().midway);
     Player::SwitchCharacter(Player::kFriendIndex);
     ExpectRestored(before, fish, "after a switch");
+    if (World::FindNamed("dummy")) {
+        EXPECT_FALSE(Wild().actionLocked) << "its prey is let go";
+        EXPECT_TRUE(Wild().biteAttack->isActive) << "its prey is let go";
+    }
     RunFor(GetParam().over);
     ExpectRestored(before, fish, "long after a switch");
 
