@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/time.h"
 #include "meta/characters/character_manager.h"
+#include "player/abilities/interact.h"
 #include "player/ability.h"
 #include "player/input_controller.h"
 #include "support/arena_test.h"
@@ -528,6 +529,25 @@ TEST_F(HunterAbilityTest, TheShippedHuntersUseTheirAbilitiesOnThePlayer) {
             20);
         EXPECT_TRUE(used) << creature;
     }
+}
+
+TEST_F(HunterAbilityTest, TheActionButtonDropsThePearlOrTellsItsListeners) {
+    StartWithHunter("- {use: pickups/pearl, at: [6, 0], RigidBody: {gravityScale: 0}}");
+    Fish().Object().SetPosition(Named("pearl").Position());
+    RunFrames(3);
+    ASSERT_TRUE(Fish().pearl);
+    Asset("abilities/drop_item").Activate(Fish());
+    RunFrames(1);
+    EXPECT_FALSE(Fish().pearl);
+
+    const Ability& interact = Asset("abilities/interact");
+    interact.Activate(Fish());
+    int clicks = 0;
+    Referable listener;
+    Interact::OnClicked.Subscribe(&listener, [&clicks] { ++clicks; });
+    interact.Activate(Fish());
+    interact.Activate(Wild("Hunter"));
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
