@@ -48,7 +48,7 @@ void Ability::DeActivate(Ref<Player> player) const {
 }
 
 void Ability::DeActivate(Ref<CreatureAI> ai) const {
-    ai ? EndAsCreature(*ai) : Log::Debug("{}", NoCreatureNote());
+    ai ? EndAsCreature(*ai) : Log::Debug("{}", NoCreatureEndNote());
 }
 
 const char* Ability::NoCreatureNote() const {

@@ -97,6 +97,8 @@ private:
     virtual void EndAsCreature(CreatureAI& ai) const {}
     /// What the log says when the creature is missing.
     virtual const char* NoCreatureNote() const;
+    /// The same, for its end.
+    virtual const char* NoCreatureEndNote() const { return NoCreatureNote(); }
 };
 
 }  // namespace kelvarra

@@ -100,9 +100,12 @@ Hold Stunned(Creature& victim, Ref<EffectLinked> marker) {
     return Paralysed(victim) + Marked(ai && ai->emojiPosition ? *ai->emojiPosition : victim.Object(), marker);
 }
 
-Hold Following(Creature& user, Ref<EffectParticle> effect, const std::string& key) {
+Hold Following(Creature& user, Ref<EffectParticle> effect, std::string key) {
     if (!effect) return {};
-    user.AddParticleSystem(key, effect->StartEffect(user.Position(), user.Object()));
+    const Ref<ParticleEmitter> particles = effect->StartEffect(user.Position(), user.Object());
+    // The pool names the template when it first gives a copy.
+    if (key.empty()) key = effect->cgName;
+    user.AddParticleSystem(key, particles);
     return Hold::Undoing(user, [&user, key] { user.RemoveParticleSystem(key); });
 }
 

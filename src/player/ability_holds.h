@@ -46,8 +46,9 @@ Hold Playing(Ref<ParticleEmitter> particles);
 Hold Paralysed(Creature& victim);
 /// Paralysed, with `marker` over its head.
 Hold Stunned(Creature& victim, Ref<EffectLinked> marker);
-/// A copy of `effect`, if there is one, swims along with the user, kept under `key` among its particle systems.
-Hold Following(Creature& user, Ref<EffectParticle> effect, const std::string& key);
+/// A copy of `effect`, if there is one, swims along with the user, kept among its particle systems under `key`, or
+/// else under the effect's name.
+Hold Following(Creature& user, Ref<EffectParticle> effect, std::string key = "");
 /// Its trail shows, as wide as the fish is big times `widthPerSize`.
 Hold Streaking(const Creature& user, float widthPerSize);
 /// Game time runs slower, unless it already runs slower still.

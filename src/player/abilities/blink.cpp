@@ -46,6 +46,7 @@ Routine Blink::Jumps(Ref<Player> player) const {
     }
     if (lives.empty()) {
         CreatureAction::DashForward(*player, speedMultiplier);
+        ShowEffect(player->Position());
         Play(*player, Heard::Globally, chargeSfx);
         co_return;
     }

@@ -17,7 +17,11 @@ namespace kelvarra {
 namespace {
 
 constexpr float kBetweenPulls = 0.3f;
-constexpr float kReachPerScale = 2;
+
+/// The cone reaches further on a bigger fish, by twice its scale.
+float addScaleX(const Creature& user) {
+    return std::abs(user.Object().LocalScale().x) * 2;
+}
 
 }  // namespace
 
@@ -54,7 +58,7 @@ Routine Consume::Drain(Ref<Creature> user) const {
     if (const Ref<CreatureAI> ai = user.As<CreatureAI>()) co_await ChargeUpLocked(ai, Heard::OnUser);
     Play(*user, Heard::OnUser, sfx);
     const Vec2 throat = user->skillObject ? user->skillObject->Position() : user->Mouth();
-    ShowReach(throat, viewRadius + std::abs(user->Object().LocalScale().x) * kReachPerScale);
+    ShowReach(throat, viewRadius + addScaleX(*user));
     for (float elapsed = 0; elapsed < duration && user->skillObject && user->skillObject->IsActive();
          elapsed += kBetweenPulls) {
         const Vec2 centre = user->skillObject->Position();
@@ -69,7 +73,7 @@ Routine Consume::Drain(Ref<Creature> user) const {
 std::vector<Ref<RigidBody>> Consume::GetTargets(const Creature& user) const {
     const Vec2 from = user.Position();
     const Vec2 facing = user.Object().Right();
-    const float reach = viewRadius + std::abs(user.Object().LocalScale().x) * kReachPerScale;
+    const float reach = viewRadius + addScaleX(user);
     std::vector<Ref<RigidBody>> targets;
     for (const Ref<RigidBody>& body : Area(from, reach, targetMasks).With<RigidBody>()) {
         if (body == user.cRigidBody2D) continue;

@@ -40,7 +40,7 @@ Routine ElectricCharge::Charge(Ref<Creature> user, bool keepsLightning) const {
     // is its own.
     Hold lightning;
     if (keepsLightning) {
-        lightning = Following(*user, lightningEffect, lightningEffect ? lightningEffect->cgName : "");
+        lightning = Following(*user, lightningEffect);
     } else if (lightningEffect) {
         lightning = Playing(lightningEffect->StartEffect(user->Position(), user->Object()));
     }

@@ -54,7 +54,7 @@ Routine LightningBlast::Blast(Ref<Creature> user) const {
     Hold glow = Following(*user, chargeVFX, chargeVFX ? chargeVFX->Object().Name() : "");
     co_await Wait(chargeUpTime);
 
-    glow = Following(*user, blastVFX, blastVFX ? blastVFX->cgName : "");
+    glow = Following(*user, blastVFX);
     for (int blast = 0; blast < blastCount; ++blast) {
         const float reach = radius + std::abs(user->Object().LocalScale().x) * kReachPerScale;
         if (user->biteAttack) Area(user->Position(), reach, targetMasks).HitCreatures(*user->biteAttack);

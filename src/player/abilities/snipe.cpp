@@ -85,7 +85,8 @@ void Snipe::Fire(Creature& user) const {
             box->SetBox({local * 0.5f, width}, {local * 0.25f, 0});
         }
         if (const Ref<LineRenderer> ray = beam.Find<LineRenderer>()) ray->SetPoints({{0, 0}, {local * 0.5f, 0}});
-        Run(user, Beam(user));
+        // Not one of its uses: the shot is over, and the creature may take aim again.
+        user.StartRoutine(Beam(user));
     }
     ShowEffect(mouth, user.Object().Rotation());
 }

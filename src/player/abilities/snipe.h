@@ -25,6 +25,7 @@ private:
     void EndAsPlayer(Player& player) const override;
     void EndAsCreature(CreatureAI& ai) const override;
     const char* NoCreatureNote() const override { return "Ai is null"; }
+    const char* NoCreatureEndNote() const override { return "Creature is null"; }
 
     Routine PlayerAim(Ref<Player> player) const;
     Routine CreatureAim(Ref<CreatureAI> ai) const;

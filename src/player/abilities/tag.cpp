@@ -53,6 +53,7 @@ Routine Tag::Use(Ref<Player> player) const {
     } else {
         const Hold marking = OnBite(*player, &Tag::Mark) + Invulnerable(*player);
         CreatureAction::DashForward(*player, speedMultiplier);
+        ShowEffect(player->Position(), player->Object().Rotation());
         Play(*player, Heard::Globally, chargeSfx);
         co_await Wait(kUseSeconds);
     }

@@ -3,12 +3,15 @@
 #include "core/flow/game_manager.h"
 #include "creatures/attacks/contact_attacks.h"
 #include "creatures/creature_action.h"
+#include "engine/animation/animator.h"
 #include "engine/data/resources.h"
 #include "engine/graphics/lines/trail_renderer.h"
 #include "engine/graphics/particles/particle_emitter.h"
 #include "engine/physics/colliders.h"
+#include "engine/scene/world.h"
 #include "engine/time.h"
 #include "meta/characters/character_manager.h"
+#include "player/abilities/interact.h"
 #include "player/ability.h"
 #include "player/input_controller.h"
 #include "support/arena_test.h"
@@ -164,6 +167,10 @@ TEST_P(HuntersTable, ASwitchOfFishOrOfSceneUndoesItsUseAtOnce) {
     RunFor(GetParam().midway);
     Player::SwitchCharacter(Player::kFriendIndex);
     ExpectRestored(before, fish, "after a switch");
+    if (World::FindNamed("dummy")) {
+        EXPECT_FALSE(Wild().actionLocked) << "its prey is let go";
+        EXPECT_TRUE(Wild().biteAttack->isActive) << "its prey is let go";
+    }
     RunFor(GetParam().over);
     ExpectRestored(before, fish, "long after a switch");
 
@@ -504,6 +511,56 @@ TEST_F(HunterAbilityTest, AWildBoomStunsThePlayerAndLetsGoTogetherWithTheCreatur
     EXPECT_FALSE(Hunter().actionLocked) << "it does not stun itself";
     RunFor(1.5f);
     EXPECT_TRUE(Fish().inputController->IsEnabled());
+}
+
+TEST_F(HunterAbilityTest, ASwitchOfFishInTheMiddleOfAWildBoomLeavesBothFishSteerable) {
+    StartWithFish("pip", "- {use: test/hunter, name: Hunter, at: [-8, 0]}");
+    Player& pip = Fish();
+    Asset("creatures/parts/deep_moves#sonic_boom").Activate(Hunter());
+    RunFor(1);
+    ASSERT_FALSE(pip.inputController->IsEnabled());
+    Player::SwitchCharacter(Player::kFriendIndex);
+    EXPECT_TRUE(pip.inputController->IsEnabled());
+    EXPECT_TRUE(Fish().inputController->IsEnabled());
+    RunFor(2);
+    EXPECT_TRUE(Fish().inputController->IsEnabled());
+}
+
+TEST_F(HunterAbilityTest, TheShippedHuntersUseTheirAbilitiesOnThePlayer) {
+    for (const auto [creature, sign] :
+         {std::pair{"creatures/shark", "Open"}, {"creatures/hammerhead", "Charge"}, {"creatures/ray", "lightning"}}) {
+        StartArena(fmt::format("- {{use: {}, name: Hunter, at: [-16, 0]}}", creature));
+        // So that the hunt goes on for long enough.
+        Fish().life->indestructible = true;
+        const std::string flag = sign;
+        const bool used = RunUntil(
+            [&flag]() -> bool {
+                // It slows down while it blasts.
+                if (flag == "lightning") return Hunter().movementSpeed.HasModifier();
+                return Hunter().animator->GetBool(flag);
+            },
+            20);
+        EXPECT_TRUE(used) << creature;
+    }
+}
+
+TEST_F(HunterAbilityTest, TheActionButtonDropsThePearlOrTellsItsListeners) {
+    StartWithHunter("- {use: pickups/pearl, at: [6, 0], RigidBody: {gravityScale: 0}}");
+    Fish().Object().SetPosition(Named("pearl").Position());
+    RunFrames(3);
+    ASSERT_TRUE(Fish().pearl);
+    Asset("abilities/drop_item").Activate(Fish());
+    RunFrames(1);
+    EXPECT_FALSE(Fish().pearl);
+
+    const Ability& interact = Asset("abilities/interact");
+    interact.Activate(Fish());
+    int clicks = 0;
+    Referable listener;
+    Interact::OnClicked.Subscribe(&listener, [&clicks] { ++clicks; });
+    interact.Activate(Fish());
+    interact.Activate(Wild("Hunter"));
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
