@@ -134,3 +134,19 @@ TEST_F(DropComponentsTest, AVortexPassesRockUntilArmedAndThenBreaksOnIt) {
 
 }  // namespace
 }  // namespace kelvarra
+
+namespace kelvarra {
+namespace {
+
+class WildRelativesTest : public ArenaTest {};
+
+TEST_F(WildRelativesTest, AWildOctopusHurtsFromAfarAndAWildJellyfishUpClose) {
+    for (const auto& [creature, at] : {std::pair{"octopus", -16}, {"jellyfish", -7}}) {
+        StartArena(fmt::format("- {{use: creatures/{}, name: Wild, at: [{}, 0]}}", creature, at));
+        EXPECT_TRUE(RunUntil([] { return Player::GetCurrentLife() < Player::GetMaxLife(); }, 8)) << creature;
+        if (std::string_view(creature) == "octopus") EXPECT_LT(Wild("Wild").Position().x, -8);
+    }
+}
+
+}  // namespace
+}  // namespace kelvarra
