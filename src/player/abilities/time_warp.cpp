@@ -26,10 +26,6 @@ void TimeWarp::Describe(Schema<TimeWarp>& type) {
     type.Field("slowEffect", &TimeWarp::slowEffect).Above(0).AtMost(1);
 }
 
-bool TimeWarp::IsActive(Ref<CreatureAI> ai) const {
-    return ai && IsRunningOn(*ai);
-}
-
 void TimeWarp::UseAsPlayer(Player& player) const {
     Play(player, Heard::OnUser, sfx);
     if (!IsRunningOn(player)) Run(player, Warp(player, Warping(player)));

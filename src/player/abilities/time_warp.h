@@ -14,8 +14,6 @@ public:
     /// The time scale meanwhile.
     float slowEffect = 0.2f;
 
-    bool IsActive(Ref<CreatureAI> ai) const override;
-
     static void Describe(Schema<TimeWarp>& type);
 
 private:
