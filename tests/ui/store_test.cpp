@@ -1,4 +1,5 @@
 #include "core/saves/local_repository.h"
+#include "core/settings/game_settings.h"
 #include "core/wallet/currency_manager.h"
 #include "engine/ui/button.h"
 #include "meta/characters/character_manager.h"
@@ -19,6 +20,7 @@ assets:
         Write("Singletons/CharacterManager", "CharacterManager: {characters: [cast#starter, cast#star]}");
         StartCanvas(R"(
 - {use: interface/store/fish_item, name: Star fish, character: cast#star, picture: fish/eel, price: 30, term: Zizzo}
+- {name: Consent, ConsentPanelGUI: {}}
 )");
     }
 
@@ -44,6 +46,16 @@ TEST_F(StoreTest, AFishIsGivenForStarsThatAreCountedAndNotSpent) {
     EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::Star), 30);
     EXPECT_FALSE(The<Button>("Star fish").interactable);
     EXPECT_FALSE(Named("Star fish/Price").IsActive());
+}
+
+TEST_F(StoreTest, TheAnswerAboutAdsIsKept) {
+    ConsentPanelGUI& consent = The<ConsentPanelGUI>("Consent");
+    consent.OnAcceptConsentClick();
+    EXPECT_TRUE(GameSettings::ShownConsent);
+    EXPECT_TRUE(GameSettings::TargetAds);
+    consent.OnDeclineConsentClick();
+    EXPECT_TRUE(GameSettings::ShownConsent);
+    EXPECT_FALSE(GameSettings::TargetAds);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/cloud/sync_manager.h"
 #include "engine/data/schema.h"
+#include "engine/log.h"
 #include "engine/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
@@ -35,6 +36,7 @@ void LeaderboardGUI::Describe(Schema<LeaderboardGUI>& type) {
     type.Field("container", &LeaderboardGUI::container).Required();
     type.Field("signedOut", &LeaderboardGUI::signedOut).Required();
     type.Field("element", &LeaderboardGUI::element);
+    type.Operation("OnClosed", &LeaderboardGUI::OnClosed);
 }
 
 void LeaderboardGUI::OnWake() {
@@ -54,6 +56,10 @@ void LeaderboardGUI::Show(const std::vector<std::string>& leaderboardIds, bool t
         }
     }
     UiElement::Show(element, "Main Menu");
+}
+
+void LeaderboardGUI::OnClosed() {
+    Log::Info("Leaderboard UI closed");
 }
 
 }  // namespace kelvarra

@@ -31,6 +31,7 @@ public:
     std::string element = "Leaderboards";
 
     void Show(const std::vector<std::string>& leaderboardIds, bool thisWeek);
+    void OnClosed();
 
     static void Describe(Schema<LeaderboardGUI>& type);
 

@@ -1,0 +1,81 @@
+#include "ui/settings/notifiers.h"
+
+#include <algorithm>
+
+#include "core/saves/local_repository.h"
+#include "core/wallet/currency_manager.h"
+#include "engine/data/schema.h"
+#include "meta/characters/character.h"
+
+namespace kelvarra {
+
+KV_REGISTER(Notifier, Component);
+
+void Notifier::Describe(Schema<Notifier>&) {}
+
+void Notifier::Refresh() {
+    Object().SetActive(ShowNotificationCriteria());
+}
+
+KV_REGISTER(AchievementNotifier, Notifier);
+
+void AchievementNotifier::Describe(Schema<AchievementNotifier>&) {}
+
+bool AchievementNotifier::ShowNotificationCriteria() const {
+    const auto rows = LocalRepository::Instance().GetAll<AchievementProgress>();
+    return std::ranges::any_of(rows, [](const AchievementProgress& row) { return row.isCompleted && !row.isClaimed; });
+}
+
+KV_REGISTER(CharacterNotifier, Notifier);
+
+void CharacterNotifier::Describe(Schema<CharacterNotifier>&) {}
+
+void CharacterNotifier::OnWake() {
+    Character::OnPassiveAdded.Subscribe(this, &CharacterNotifier::Refresh);
+    Character::OnLevelUp.Subscribe(this, &CharacterNotifier::Refresh);
+}
+
+bool CharacterNotifier::ShowNotificationCriteria() const {
+    const auto rows = LocalRepository::Instance().GetAll<CharacterProgress>();
+    return std::ranges::any_of(rows,
+                               [](const CharacterProgress& row) { return !row.isClaimed || row.passives < row.level; });
+}
+
+KV_REGISTER(DailyQuestNotifier, Notifier);
+
+void DailyQuestNotifier::Describe(Schema<DailyQuestNotifier>& type) {
+    type.Field("isDeep", &DailyQuestNotifier::isDeep);
+}
+
+bool DailyQuestNotifier::ShowNotificationCriteria() const {
+    const auto rows = LocalRepository::Instance().GetAll<DailyQuestProgress>();
+    return std::ranges::any_of(rows, [this](const DailyQuestProgress& row) {
+        return row.isCompleted && !row.isClaimed && row.isDeep == isDeep;
+    });
+}
+
+KV_REGISTER(ReefNotifier, Notifier);
+
+void ReefNotifier::Describe(Schema<ReefNotifier>& type) {
+    type.Field("kelvarraNotifiers", &ReefNotifier::kelvarraNotifiers);
+}
+
+bool ReefNotifier::ShowNotificationCriteria() const {
+    return std::ranges::any_of(kelvarraNotifiers,
+                               [](const Ref<Notifier>& badge) { return badge->ShowNotificationCriteria(); });
+}
+
+KV_REGISTER(ShellShopNotifier, Notifier);
+
+void ShellShopNotifier::Describe(Schema<ShellShopNotifier>& type) {
+    type.Field("shellRequired", &ShellShopNotifier::shellRequired).AtLeast(0);
+}
+
+bool ShellShopNotifier::ShowNotificationCriteria() const {
+    if (!CurrencyManager::Existing()) return false;
+    return std::ranges::any_of(
+        std::array{CurrencyType::GoldShell, CurrencyType::GemShell, CurrencyType::PearlShell},
+        [this](CurrencyType type) { return CurrencyManager::GetCurrency(type) > shellRequired; });
+}
+
+}  // namespace kelvarra

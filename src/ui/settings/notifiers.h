@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace kelvarra {
+
+/// A badge on a button, shown exactly while something waits there for the player. It listens from when it wakes, so
+/// that one that hides itself at once still hears what should show it again.
+class Notifier : public Component {
+public:
+    /// Shows or hides the badge's own object.
+    virtual void Refresh();
+    virtual bool ShowNotificationCriteria() const { return false; }
+
+    static void Describe(Schema<Notifier>& type);
+
+protected:
+    void OnEnable() override { Refresh(); }
+};
+
+/// An achievement's reward waits to be claimed.
+class AchievementNotifier : public Notifier {
+public:
+    bool ShowNotificationCriteria() const override;
+
+    static void Describe(Schema<AchievementNotifier>& type);
+};
+
+/// A fish waits to be claimed, or can buy a passive point.
+class CharacterNotifier : public Notifier {
+public:
+    bool ShowNotificationCriteria() const override;
+
+    static void Describe(Schema<CharacterNotifier>& type);
+
+private:
+    void OnWake() override;
+};
+
+/// A daily quest of one depth is done and its reward not yet claimed.
+class DailyQuestNotifier : public Notifier {
+public:
+    bool isDeep = false;
+
+    bool ShowNotificationCriteria() const override;
+
+    static void Describe(Schema<DailyQuestNotifier>& type);
+};
+
+/// Any of the badges of the reef's endless mode.
+class ReefNotifier : public Notifier {
+public:
+    std::vector<Ref<Notifier>> kelvarraNotifiers;
+
+    bool ShowNotificationCriteria() const override;
+
+    static void Describe(Schema<ReefNotifier>& type);
+};
+
+/// Enough of a rare shell to trade.
+class ShellShopNotifier : public Notifier {
+public:
+    int shellRequired = 10;
+
+    bool ShowNotificationCriteria() const override;
+
+    static void Describe(Schema<ShellShopNotifier>& type);
+
+private:
+    void OnStart() override { Refresh(); }
+};
+
+}  // namespace kelvarra

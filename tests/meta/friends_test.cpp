@@ -1,0 +1,60 @@
+#include "core/saves/local_repository.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "meta/characters/character_manager.h"
+#include "meta/characters/friends/get_friend_ui.h"
+#include "support/game_test.h"
+
+namespace kelvarra {
+namespace {
+
+/// A cast of five: the starter and four others.
+class FriendsTest : public GameTest {
+protected:
+    void SetUp() override {
+        Write("cast", R"(
+assets:
+  main: {extends: characters/pip, Character: {key: main}}
+  a: {extends: characters/eel, Character: {key: a}}
+  b: {extends: characters/eel, Character: {key: b}}
+  c: {extends: characters/eel, Character: {key: c}}
+  d: {extends: characters/eel, Character: {key: d}}
+)");
+        Write("Singletons/CharacterManager",
+              "CharacterManager: {characters: [cast#main, cast#a, cast#b, cast#c, cast#d]}");
+        StartCanvas(R"(
+- use: kit/button
+  name: Draw
+  GetFriendButton: {background: ./Image, label: ./Face/Caption/Label, button: ./Button}
+)");
+    }
+
+    static Character& Cast(int index) { return *CharacterManager::Instance().characters[index]; }
+
+    /// Raises the friendship of the main fish with `index` to `level`.
+    static void Befriend(int index, int level) {
+        for (int step = 0; step < level; ++step) Cast(0).ClaimOrUpgradeFriend(Cast(index));
+    }
+};
+
+TEST_F(FriendsTest, OnlyBestFriendsLeaveThePool) {
+    EXPECT_EQ(GetFriendUI::GetAvailableFriends(Cast(0)), (std::vector<std::string>{"a", "b", "c", "d"}));
+    Befriend(1, 3);
+    Befriend(2, 1);
+    Befriend(3, 2);
+    EXPECT_EQ(GetFriendUI::GetAvailableFriends(Cast(0)), (std::vector<std::string>{"b", "c", "d"}));
+    // The other side of a friendship counts for that fish.
+    EXPECT_EQ(GetFriendUI::GetAvailableFriends(Cast(1)), (std::vector<std::string>{"b", "c", "d"}));
+    EXPECT_TRUE(The<Button>("Draw").interactable);
+}
+
+TEST_F(FriendsTest, TheDrawButtonClosesOnceEveryFishIsABestFriend) {
+    for (int index = 1; index <= 4; ++index) Befriend(index, 3);
+    RunFrames(1);
+    EXPECT_FALSE(GetFriendUI::HasAvailableFriends());
+    EXPECT_FALSE(The<Button>("Draw").interactable);
+    EXPECT_EQ(The<Label>("Draw/Face/Caption").Text(), "All friends unlocked!");
+}
+
+}  // namespace
+}  // namespace kelvarra
