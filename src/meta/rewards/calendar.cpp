@@ -47,7 +47,9 @@ void DailyRewardGUI::Describe(Schema<DailyRewardGUI>& type) {
 }
 
 void DailyRewardGUI::OnStart() {
+    // The timer stops ticking once it has run out, and says so.
     timer->onTimeUpdated.Subscribe(this, &DailyRewardGUI::Refresh);
+    timer->onTimeCompleted.Subscribe(this, &DailyRewardGUI::Refresh);
 }
 
 void DailyRewardGUI::Refresh() {
@@ -91,6 +93,7 @@ void DailyButtonGUI::Describe(Schema<DailyButtonGUI>& type) {
 
 void DailyButtonGUI::OnStart() {
     timer->onTimeUpdated.Subscribe(this, &DailyButtonGUI::Refresh);
+    timer->onTimeCompleted.Subscribe(this, &DailyButtonGUI::Refresh);
     Refresh();
 }
 
@@ -113,6 +116,7 @@ void DayRewardTimerGUI::Describe(Schema<DayRewardTimerGUI>& type) {
 void DayRewardTimerGUI::OnStart() {
     if (!timer) return;
     timer->onTimeUpdated.Subscribe(this, &DayRewardTimerGUI::Refresh);
+    timer->onTimeCompleted.Subscribe(this, &DayRewardTimerGUI::Refresh);
     Refresh();
 }
 
