@@ -52,6 +52,11 @@ std::optional<CurrencyType> PaidIn(RewardType type) {
     throw std::out_of_range(fmt::format("no reward type {}", static_cast<int>(type)));
 }
 
+bool IsOwned(const Character& character) {
+    const CharacterRow row = character.GetCharacterProgress();
+    return row && row->isClaimed;
+}
+
 void PunchLabel(const Ref<Label>& label) {
     Tween::PunchScale(label, PerAxis(-0.1f, 0.1f), kTweenSeconds, kLabelVibrato, 1);
 }
@@ -163,14 +168,15 @@ void AchievementRow::LayOutByType() {
             valueLabel->SetText(TypeExtensions::FloatToFormattedTime(static_cast<float>(achievement->untilComplete)));
             nameLabel->SetTerm(achievement->achievementName);
             break;
+        // Sizes and finds are laid out as general ones, so that their rows are not left without words.
         case AchievementType::General:
+        case AchievementType::Size:
+        case AchievementType::Find:
             valueBlock->SetActive(false);
             descriptionLabel->Object().SetActive(true);
             descriptionLabel->SetTerm(achievement->description);
             nameLabel->SetTerm(achievement->achievementName);
             break;
-        case AchievementType::Size:
-        case AchievementType::Find: break;
         default: throw std::out_of_range(fmt::format("no achievement type {}", static_cast<int>(achievement->type)));
     }
 }
@@ -257,7 +263,7 @@ Routine AchievementCategory::Load() {
     self->RefreshNotification();
     self->loaded = true;
     self->loading_ = false;
-    self->loadingImage->Object().SetLocalScale(0);
+    Tween::Scale(self->loadingImage, 0, kTweenSeconds);
     self->container->SetLocalScale(0);
     Tween::Scale(self->container, 1, kTweenSeconds);
     co_await Wait(kScrollDelay);
@@ -310,7 +316,7 @@ void AchievementButton::Describe(Schema<AchievementButton>& type) {
 }
 
 void AchievementButton::OnStart() {
-    if (!character->IsUnclaimed()) return Object().SetActive(false);
+    if (IsOwned(*character)) return Object().SetActive(false);
     costLabel->SetText(cost);
     Refresh();
     AchievementRow::OnClaimedReward.Subscribe(this, &AchievementButton::Refresh);
@@ -323,7 +329,7 @@ void AchievementButton::Refresh() {
 }
 
 void AchievementButton::UnlockCharacter() {
-    if (!character->IsUnclaimed()) return Object().SetActive(false);
+    if (IsOwned(*character)) return Object().SetActive(false);
     if (AchievementManager::Instance().currentTotalScore >= static_cast<float>(cost)) {
         CharacterManager::Instance().ClaimCharacter(*character, false);
         SoundManager::PlayRandomSfx(claimSFX);
