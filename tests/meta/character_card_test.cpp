@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         Write("cast", R"(
 assets:
-  starter: {extends: characters/pip, Character: {key: starter, attack: {baseValue: 199, incrementValue: 5}, size: 15}}
+  starter: {extends: characters/pip, Character: {key: starter, attack: {baseValue: 199, incrementValue: 5}, size: 15, challenges: []}}
   price: {Character: {key: price, characterLock: {CharacterLock: {type: Price, cost: 500}}}}
   gems: {Character: {key: gems, characterLock: {CharacterLock: {type: Gems, cost: 99}}}}
   pearl: {Character: {key: pearl, characterLock: {CharacterLock: {type: Pearl, cost: 3}}}}

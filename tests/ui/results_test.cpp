@@ -29,7 +29,7 @@ protected:
     static constexpr int kTotal = 2 * 75 + 1230 + 60;
 
     void SetUp() override {
-        Write("mate", "extends: characters/pip\nCharacter: {key: mate, modelReference: mate_fish}");
+        Write("mate", "extends: characters/pip\nCharacter: {key: mate, modelReference: mate_fish, challenges: []}");
         Write("mate_fish", "extends: fish/pip\nPlayer: {character: mate}");
         Write("Singletons/CharacterManager", "CharacterManager: {characters: [characters/pip, mate]}");
         Write("Singletons/AchievementManager", "AchievementManager: {level: feats}");

@@ -22,6 +22,8 @@
 #include "levels/map/levels_map.h"
 #include "levels/story/ending.h"
 #include "meta/achievements/achievement_manager.h"
+#include "meta/challenges/challenge.h"
+#include "meta/challenges/challenges_gui.h"
 #include "platform/device.h"
 #include "player/player.h"
 #include "ui/store/store.h"
@@ -136,6 +138,9 @@ void ButtonController::Continue() {
 }
 
 void ButtonController::Retry() {
+    // Another attempt at a character challenge is paid for, or not made.
+    const Ref<Challenge> challenge = ChallengesGUI::activeChallenge;
+    if (challenge && ChallengesGUI::hasChallenge && !challenge->PayAttempt()) return;
     if (LevelManager::Instance) GameManager::Instance().LoadScene(Scenes::Current(), Scenes::CurrentName());
 }
 
