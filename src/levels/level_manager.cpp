@@ -44,8 +44,8 @@ constexpr float kHardModeShade = 0.65f;
 constexpr float kInterfaceDelay = 0.3f;
 /// The first boss comes too early to ask for a rating.
 constexpr const char* kFirstBossLevel = "Pymbor";
-constexpr const char* kKelvarraLeaderboard = "Kelvarra";
-constexpr const char* kDeepLeaderboard = "Deep";
+constexpr const char* kKelvarraLeaderboard = "kelvarra_leaderboard";
+constexpr const char* kDeepLeaderboard = "deep_leaderboard";
 constexpr const char* kNoProgress = "CompleteLevel: levelProgress is null...?";
 
 void ApplyHardModeTint() {

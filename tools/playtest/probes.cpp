@@ -1,13 +1,16 @@
 #include "playtest/probes.h"
 
 #include <charconv>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/flow/game_manager.h"
+#include "core/saves/local_repository.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/currency_manager.h"
 #include "creatures/life/creature_life.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_element.h"
+#include "levels/endless/infinity_manager.h"
 #include "levels/level_manager.h"
 #include "meta/characters/character_manager.h"
 #include "platform/device.h"
@@ -53,6 +57,15 @@ std::string Currency(const std::string& name) {
     const auto type = ParseEnum<CurrencyType>(name);
     if (!type) throw UsageError("unknown currency " + name);
     return Text(CurrencyManager::GetCurrency(*type));
+}
+
+/// What the process holds in memory, in whole megabytes.
+std::string ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return Text(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
 
 std::string SceneName() {
@@ -111,17 +124,37 @@ const std::map<std::string, std::function<std::string()>> kProbes{
     {"time", [] { return Text(Time::SinceSceneLoad()); }},
     {"timeScale", [] { return Text(Time::Scale()); }},
     {"objects", [] { return Text(World::ObjectCount()); }},
+    {"endlessLevel", [] { return InfinityManager::Instance ? Text(InfinityManager::Instance->levelIndex) : kNone; }},
+    {"bossesDefeated",
+     [] { return InfinityManager::Instance ? Text(InfinityManager::Instance->bossDefeatedCounter) : kNone; }},
+    {"memory", ResidentMegabytes},
     {"hash", [] { return fmt::format("h{:016x}", Physics::StateHash()); }},
     {"fps", [] { return Text(Engine::TargetFrameRate()); }},
     {"musicVolume", [] { return Text(SoundManager::Instance().musicSource->volume); }},
     {"sfxVolume", [] { return Text(SoundManager::Instance().sfxSource->volume); }},
 };
 
+/// `daily.2` or `daily.deep2`: the stored quest of that slot, as "key progress", with "done" or "claimed" after it.
+std::string DailyQuest(const std::string& name) {
+    const bool isDeep = name.starts_with("deep");
+    int slot = 0;
+    const std::string number = name.substr(isDeep ? 4 : 0);
+    std::from_chars(number.data(), number.data() + number.size(), slot);
+    const auto row = LocalRepository::Instance().First(Where(&DailyQuestProgress::questSlot) == slot &&
+                                                       Where(&DailyQuestProgress::isDeep) == isDeep);
+    if (!row) return kNone;
+    return fmt::format("{} {}{}", row->questKey, row->progress,
+                       row->isClaimed     ? " claimed"
+                       : row->isCompleted ? " done"
+                                          : "");
+}
+
 /// Those written `family.NAME`.
 const std::map<std::string, std::function<std::string(const std::string&)>> kFamilies{
     {"currency", Currency},
     {"pref", [](const std::string& key) { return Device::Get().preferences->GetText(key, kNone); }},
     {"visible", IsElementVisible},
+    {"daily", DailyQuest},
     {"text", LabelText},
     {"active", CountActive},
     {"on", [](const std::string& name) { return Text(FirstCalled(name).Get<Toggle>().IsOn()); }},

@@ -6,6 +6,7 @@
 #include "creatures/life/creature_life.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/camera_follow.h"
+#include "engine/graphics/sprite_mesh.h"
 #include "levels/endless/infinity_manager.h"
 #include "levels/level_manager.h"
 #include "meta/characters/character.h"
@@ -34,7 +35,7 @@ void BrawlBoss::Describe(Schema<BrawlBoss>& type) {
     type.Field("backgroundMusic", &BrawlBoss::backgroundMusic);
     type.Field("defeatedSFX", &BrawlBoss::defeatedSFX);
     type.Field("screechSFX", &BrawlBoss::screechSFX);
-    type.Field("character", &BrawlBoss::character).Required();
+    type.Field("character", &BrawlBoss::character);
     type.Field("ai", &BrawlBoss::ai).Required();
     type.Operation("StartBoss", &BrawlBoss::StartBoss);
     type.Operation("SpawnCloser", &BrawlBoss::SpawnCloser);
@@ -63,7 +64,13 @@ void BrawlBoss::StartBoss() {
     ai->targetTransform = Player::playerTransform;
     const Ref<InfinityManager> manager = InfinityManager::Instance;
     const Ref<BossIntro> banner = manager ? manager->bossIntro : nullptr;
-    if (banner) banner->SetBoss(bossName, bossColor, character->characterImage, character->characterSFX, textColor, {});
+    if (banner) {
+        // A wild boss that no one plays shows its own picture.
+        const Sprite icon = character                ? character->characterImage
+                            : ai->cSpriteMeshInstace ? ai->cSpriteMeshInstace->sprite
+                                                     : Sprite();
+        banner->SetBoss(bossName, bossColor, icon, character ? character->characterSFX : Clip(), textColor, {});
+    }
     if (ai->life) {
         ai->life->OnDamaged.Subscribe(this, [](Destructible& life) {
             if (InfinityManager::Instance && InfinityManager::Instance->bossIntro)

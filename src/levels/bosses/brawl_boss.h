@@ -29,7 +29,7 @@ public:
     Clip backgroundMusic;
     Clip defeatedSFX;
     Clip screechSFX;
-    /// Gives the banner its picture and its call.
+    /// Gives the banner its picture and its call; without one the banner shows the creature.
     Ref<Character> character;
     Ref<CreatureAI> ai;
     bool bossStarted = false;

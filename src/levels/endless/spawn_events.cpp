@@ -47,7 +47,11 @@ Ref<SceneObject> SpawnCreature::Spawn(Vec2 position, float rotation) const {
         ObjectPooler::CreatePool(*objectToSpawn, objectToSpawn->Name(), level->Object(), true);
     const Ref<SceneObject> creature = pool ? pool->GetPooledObject() : nullptr;
     if (!creature) return nullptr;
-    if (const Ref<CreatureLife> life = creature->Find<CreatureLife>()) life->SetLife(life->MaxLife());
+    if (const Ref<CreatureLife> life = creature->Find<CreatureLife>()) {
+        life->SetLife(life->MaxLife());
+        // Back to the pool when it dies, so that a long run keeps reusing the same few.
+        life->destroy = false;
+    }
     if (const Ref<CreatureAI> ai = creature->Find<CreatureAI>()) {
         ai->ActivateCreature();
         ai->EnableAttacks(true);

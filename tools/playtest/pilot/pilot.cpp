@@ -5,8 +5,10 @@
 #include "core/flow/game_manager.h"
 #include "creatures/life/destructible.h"
 #include "engine/log.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "levels/endless/progressive_spawner.h"
 #include "levels/goals/goal.h"
 #include "levels/level_manager.h"
 #include "player/player.h"
@@ -106,6 +108,12 @@ void Pilot::Plan(Player& fish) {
     aims.clear();
     if (goal) aims.push_back({Aim::Kind::Visit, goal->Object(), {}, kWorthOfErrand});
     if (memory_.hints.rest) aims.push_back({Aim::Kind::Visit, {}, *memory_.hints.rest, kWorthOfGrowth});
+    // An endless arena feeds whoever swims round it: a spawner that is ready is worth a visit from outside it.
+    for (const Ref<ProgressiveSpawner>& spawner : World::FindAll<ProgressiveSpawner>()) {
+        const Ref<CircleCollider> area = spawner->Find<CircleCollider>();
+        const bool isInside = area && glm::distance(fish.Position(), spawner->Position()) < area->Radius();
+        if (spawner->isActive && !isInside) aims.push_back({Aim::Kind::Visit, {}, spawner->Position(), kWorthOfGoal});
+    }
     Append(aims, FoodAims(senses, kWorthOfGoal));
     memory_.chart.Update(senses.Obstacles(), senses.Area());
     Choose(fish, aims);
