@@ -9,6 +9,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/wallet/currency_manager.h"
+#include "creatures/bosses/limbed_boss.h"
 #include "creatures/life/creature_life.h"
 #include "engine/command_line.h"
 #include "engine/data/enum_names.h"
@@ -65,6 +66,18 @@ std::string CountActive(const std::string& name) {
     return Text(std::ranges::count_if(ObjectsCalled(name), [](const auto& object) { return object->IsActive(); }));
 }
 
+/// Of the scene's scripted boss: `started`, `defeated`, and for a boss that counts its own life, `life` and `phase`.
+std::string BossState(const std::string& field) {
+    const Ref<Boss> boss = World::FindFirst<Boss>();
+    if (!boss) return kNone;
+    if (field == "started") return Text(boss->encounterStarted);
+    if (field == "defeated") return Text(boss->IsDefeated());
+    const Ref<LimbedBoss> limbed = boss.As<LimbedBoss>();
+    if (field == "life") return limbed ? Text(limbed->totalLife) : kNone;
+    if (field == "phase") return limbed ? Text(static_cast<int>(limbed->currentPhase) + 1) : kNone;
+    throw UsageError("unknown boss probe " + field);
+}
+
 /// Of several labels of that name, one that is active.
 std::string LabelText(const std::string& name) {
     std::string text = kNone;
@@ -109,6 +122,7 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"visible", IsElementVisible},
     {"text", LabelText},
     {"active", CountActive},
+    {"boss", BossState},
     {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
 };
 
