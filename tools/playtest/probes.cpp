@@ -13,6 +13,7 @@
 #include "core/saves/local_repository.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/currency_manager.h"
+#include "creatures/bosses/limbed_boss.h"
 #include "creatures/life/creature_life.h"
 #include "engine/audio/audio_source.h"
 #include "engine/command_line.h"
@@ -90,6 +91,18 @@ SceneObject& FirstCalled(const std::string& name) {
     return **(active == objects.end() ? objects.begin() : active);
 }
 
+/// Of the scene's scripted boss: `started`, `defeated`, and for a boss that counts its own life, `life` and `phase`.
+std::string BossState(const std::string& field) {
+    const Ref<Boss> boss = World::FindFirst<Boss>();
+    if (!boss) return kNone;
+    if (field == "started") return Text(boss->encounterStarted);
+    if (field == "defeated") return Text(boss->IsDefeated());
+    const Ref<LimbedBoss> limbed = boss.As<LimbedBoss>();
+    if (field == "life") return limbed ? Text(limbed->totalLife) : kNone;
+    if (field == "phase") return limbed ? Text(static_cast<int>(limbed->currentPhase) + 1) : kNone;
+    throw UsageError("unknown boss probe " + field);
+}
+
 /// Of several labels of that name, one that is active.
 std::string LabelText(const std::string& name) {
     std::string text = kNone;
@@ -159,6 +172,7 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"active", CountActive},
     {"on", [](const std::string& name) { return Text(FirstCalled(name).Get<Toggle>().IsOn()); }},
     {"scaleX", [](const std::string& name) { return Text(FirstCalled(name).LocalScale().x); }},
+    {"boss", BossState},
     {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
 };
 
