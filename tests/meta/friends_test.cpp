@@ -15,10 +15,10 @@ protected:
         Write("cast", R"(
 assets:
   main: {extends: characters/pip, Character: {key: main}}
-  a: {extends: characters/eel, Character: {key: a}}
-  b: {extends: characters/eel, Character: {key: b}}
-  c: {extends: characters/eel, Character: {key: c}}
-  d: {extends: characters/eel, Character: {key: d}}
+  a: {extends: characters/eel, Character: {key: a, challenges: []}}
+  b: {extends: characters/eel, Character: {key: b, challenges: []}}
+  c: {extends: characters/eel, Character: {key: c, challenges: []}}
+  d: {extends: characters/eel, Character: {key: d, challenges: []}}
 )");
         Write("Singletons/CharacterManager",
               "CharacterManager: {characters: [cast#main, cast#a, cast#b, cast#c, cast#d]}");
