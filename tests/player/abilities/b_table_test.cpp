@@ -463,6 +463,16 @@ TEST_F(HunterAbilityTest, ABlinkWithNothingInReachOnlyDashesAndSkipsWhatWasEaten
     EXPECT_TRUE(Fish().life->IsDamageable());
 }
 
+TEST_F(HunterAbilityTest, ABlinkStopsAtAWallThatStandsBetweenTheFishAndItsPrey) {
+    StartWithFish("swordfish", R"(
+- {name: Wall, layer: Obstacle, at: [7, 0], BoxCollider: {size: [1, 20]}}
+- {use: test/dummy, at: [10, 0]})");
+    Asset("abilities/blink#rank1").Activate(Fish());
+    RunFrames(1);
+    EXPECT_LT(Fish().Position().x, 7);
+    EXPECT_EQ(Wild().life->Life(), 100);
+}
+
 TEST_F(HunterAbilityTest, JawsLeaveABiteThatWasSizeBlindSoAndGiveEverySpeedBack) {
     StartWithFish("shark", "");
     const int speed = Fish().movementSpeed.GetValue();
