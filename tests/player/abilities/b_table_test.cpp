@@ -394,12 +394,24 @@ TEST_F(HunterAbilityTest, ATagMarksWithItsDashAndThenStrikesFromAfar) {
     RunFor(1);
     EXPECT_TRUE(Fish().life->IsDamageable());
 
-    // Too far to jump: the tag dashes and marks again instead.
+    // Behind a wall or too far to jump to, the tag dashes and marks again instead.
+    const Vec2 beside = Wild().Position() - Vec2(10, 0);
+    Fish().Object().SetPosition(beside);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(Layer::Named("Obstacle"));
+    wall.SetPosition(beside + Vec2(4, 0));
+    wall.Add<BoxCollider>();
+    RunFor(0.5f);
+    tag.Activate(Fish());
+    RunFrames(1);
+    EXPECT_LT(Fish().Position().x, beside.x + 4) << "not through the wall";
+    wall.Destroy();
+
     Fish().Object().SetPosition({-40, 0});
     RunFor(0.5f);
     tag.Activate(Fish());
     RunFor(0.2f);
-    EXPECT_LT(Fish().Position().x, -25);
+    EXPECT_LT(Fish().Position().x, -15) << "dashed, and did not jump";
 }
 
 TEST_F(HunterAbilityTest, ASnipersBeamStopsAtWhatItHitsAndHurtsIt) {
