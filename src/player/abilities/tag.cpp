@@ -43,7 +43,7 @@ void Tag::UseAsPlayer(Player& player) const {
 
 bool Tag::IsWithinReach(const Player& player, const CreatureLife& target) const {
     // A jump through a wall would let the fish past the level's gates.
-    static const LayerMask walls = LayerMask::Of({"Obstacle"});
+    const LayerMask walls = LayerMask::Of({"Obstacle"});
     return glm::distance(player.Position(), target.Position()) < maxDistance &&
            !Physics::Linecast(player.Position(), target.Position(), walls);
 }
