@@ -1,5 +1,7 @@
 #include "player/abilities/blink.h"
 
+#include <algorithm>
+
 #include "core/util/comparator.h"
 #include "creatures/attacks/area.h"
 #include "creatures/attacks/bite_attack.h"
@@ -66,7 +68,9 @@ Routine Blink::Jumps(Ref<Player> player) const {
         }
 
         ShowEffect(player->Position());
-        if (const auto wall = Physics::Raycast(start, at - start, aoeRadius * 0.5f, obstacleLayerMask)) {
+        // The whole way is looked along, so that no jump passes through a wall.
+        const float way = std::max(aoeRadius * 0.5f, glm::distance(start, at));
+        if (const auto wall = Physics::Raycast(start, at - start, way, obstacleLayerMask)) {
             player->Object().SetPosition(wall->point);
             Play(*player, Heard::Globally, chargeSfx);
         } else {

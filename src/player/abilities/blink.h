@@ -9,7 +9,7 @@ namespace kelvarra {
 /// nothing in reach it only dashes. Wild creatures cannot blink.
 class Blink : public Ability {
 public:
-    /// How far it looks; a jump goes half as far before a wall stops it.
+    /// How far it looks for creatures.
     float aoeRadius = 5;
     int teleportCount = 2;
     /// The dash when nothing is in reach.

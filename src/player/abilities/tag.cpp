@@ -4,6 +4,7 @@
 #include "creatures/creature_action.h"
 #include "creatures/life/creature_life.h"
 #include "engine/data/schema.h"
+#include "engine/physics/physics.h"
 #include "levels/effects/effect_particle.h"
 #include "player/ability_holds.h"
 #include "player/player.h"
@@ -40,10 +41,17 @@ void Tag::UseAsPlayer(Player& player) const {
     Run(player, Use(player));
 }
 
+bool Tag::IsWithinReach(const Player& player, const CreatureLife& target) const {
+    // A jump through a wall would let the fish past the level's gates.
+    const LayerMask walls = LayerMask::Of({"Obstacle"});
+    return glm::distance(player.Position(), target.Position()) < maxDistance &&
+           !Physics::Linecast(player.Position(), target.Position(), walls);
+}
+
 Routine Tag::Use(Ref<Player> player) const {
     const Hold bite = SizeBlindBite(*player, damageType);
     const Ref<CreatureLife> target = player->GetTarget();
-    if (player->HasTarget() && glm::distance(player->Position(), target->Position()) < maxDistance) {
+    if (player->HasTarget() && IsWithinReach(*player, *target)) {
         const Hold flashing = Streaking(*player, kStreakWidth) + Invulnerable(*player);
         player->Object().SetPosition(target->Position());
         if (attackEffect) attackEffect->StartEffect(target->Position());

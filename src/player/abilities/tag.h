@@ -6,13 +6,14 @@
 namespace kelvarra {
 
 class Attack;
+class CreatureLife;
 class Destructible;
 
 /// A dash that marks the first creature it bites; used again near the marked one, the fish flashes onto it and bites.
 /// Wild creatures cannot tag.
 class Tag : public Ability {
 public:
-    /// The marked creature must be nearer than this for a jump.
+    /// The marked creature must be nearer than this for a jump, with no wall between.
     float maxDistance = 10;
     float speedMultiplier = 10;
     DamageType damageType = DamageType::Light;
@@ -29,6 +30,7 @@ private:
     void UseAsCreature(CreatureAI&) const override {}
 
     Routine Use(Ref<Player> player) const;
+    bool IsWithinReach(const Player& player, const CreatureLife& target) const;
     static void Mark(Destructible& destructible);
 };
 

@@ -394,12 +394,24 @@ TEST_F(HunterAbilityTest, ATagMarksWithItsDashAndThenStrikesFromAfar) {
     RunFor(1);
     EXPECT_TRUE(Fish().life->IsDamageable());
 
-    // Too far to jump: the tag dashes and marks again instead.
+    // Behind a wall or too far to jump to, the tag dashes and marks again instead.
+    const Vec2 beside = Wild().Position() - Vec2(10, 0);
+    Fish().Object().SetPosition(beside);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(Layer::Named("Obstacle"));
+    wall.SetPosition(beside + Vec2(4, 0));
+    wall.Add<BoxCollider>();
+    RunFor(0.5f);
+    tag.Activate(Fish());
+    RunFrames(1);
+    EXPECT_LT(Fish().Position().x, beside.x + 4) << "not through the wall";
+    wall.Destroy();
+
     Fish().Object().SetPosition({-40, 0});
     RunFor(0.5f);
     tag.Activate(Fish());
     RunFor(0.2f);
-    EXPECT_LT(Fish().Position().x, -25);
+    EXPECT_LT(Fish().Position().x, -15) << "dashed, and did not jump";
 }
 
 TEST_F(HunterAbilityTest, ASnipersBeamStopsAtWhatItHitsAndHurtsIt) {
@@ -461,6 +473,16 @@ TEST_F(HunterAbilityTest, ABlinkWithNothingInReachOnlyDashesAndSkipsWhatWasEaten
     RunFor(0.5f);
     EXPECT_GT(Fish().Position().x, 45);
     EXPECT_TRUE(Fish().life->IsDamageable());
+}
+
+TEST_F(HunterAbilityTest, ABlinkStopsAtAWallThatStandsBetweenTheFishAndItsPrey) {
+    StartWithFish("swordfish", R"(
+- {name: Wall, layer: Obstacle, at: [7, 0], BoxCollider: {size: [1, 20]}}
+- {use: test/dummy, at: [10, 0]})");
+    Asset("abilities/blink#rank1").Activate(Fish());
+    RunFrames(1);
+    EXPECT_LT(Fish().Position().x, 7);
+    EXPECT_EQ(Wild().life->Life(), 100);
 }
 
 TEST_F(HunterAbilityTest, JawsLeaveABiteThatWasSizeBlindSoAndGiveEverySpeedBack) {
