@@ -61,6 +61,28 @@ TEST_F(CKindsTest, AWarpedFishGainsItsSpeedOverTheTimeScaleAndGivesItBack) {
     EXPECT_EQ(Fish().movementSpeed.GetValue(), speed);
 }
 
+TEST_F(CKindsTest, AChargingMantisShrimpHurtsWhatItRunsIntoHoweverBig) {
+    StartAs("mantis_shrimp", R"(
+- {use: test/dummy, name: Ahead, at: [6, 0], scale: 3, RigidBody: {kinematic: true}}
+- {use: test/dummy, name: Behind, at: [-8, 0], scale: 3, RigidBody: {kinematic: true}}
+)");
+    const auto swim = [this](float speed) {
+        Fish().cRigidBody2D->velocity = {speed, 0};
+        RunFor(0.4f);
+    };
+    swim(25);
+    EXPECT_EQ(The<CreatureLife>("Ahead").Life(), 100);
+
+    Fish().Object().SetPosition({0, 0});
+    Shipped("juggernaut#rank1").Activate(Fish());
+    swim(25);
+    EXPECT_LT(The<CreatureLife>("Ahead").Life(), 100);
+    // Backing into one, away from the mouth, it rams.
+    Fish().Object().SetPosition({-3.5f, 0});
+    swim(-25);
+    EXPECT_LT(The<CreatureLife>("Behind").Life(), 100);
+}
+
 TEST_F(CKindsTest, TheWarpButtonSlowsTheSeaForItsTimeAndThenLetsItGo) {
     StartHudAs("octopus");
     const int speed = Fish().movementSpeed.GetValue();
