@@ -78,6 +78,7 @@ const Command kCommands[] = {
 
     {"set KEY VALUE", SetPreference},
     {"own CHARACTER POINTS", OwnCharacter},
+    {"befriend CHARACTER LEVEL", Befriend},
     {"open LEVEL", OpenLevel},
     {"spoil FILE truncate|garbage", SpoilSave},
     {"give CURRENCY AMOUNT", GiveCurrency},

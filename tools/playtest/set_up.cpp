@@ -99,6 +99,22 @@ void OwnCharacter(GameRun& game, const Words& arguments) {
     SpendEvenly(character);
 }
 
+void Befriend(GameRun& game, const Words& arguments) {
+    CharacterManager& manager = CharacterManager::Instance();
+    const CharacterProgressPair* pair = manager.GetCharacterProgressPairByKey(arguments[0]);
+    if (!pair) throw UsageError("unknown character " + arguments[0]);
+    const int level = ParseArgument<int>(arguments[1]);
+    if (level < 1 || level > GameSettings::MaxFriendLevel) throw UsageError("a friendship is of level 1 to 3");
+    LeaveBootScene(game);
+    Character& fish = manager.GetActiveCharacter();
+    Character& buddy = *pair->character;
+    if (&buddy == &fish) throw UsageError("a fish cannot befriend itself");
+    if (!buddy.IsClaimed()) manager.ClaimCharacter(buddy, false);
+    FriendProgress friendship = fish.ClaimOrUpgradeFriend(buddy);
+    while (friendship.level < level) friendship = fish.ClaimOrUpgradeFriend(buddy);
+    fish.ActivateFriend(friendship, buddy);
+}
+
 void OpenLevel(GameRun& game, const Words& arguments) {
     const std::vector<ListedLevel> levels = ListLevels();
     const auto level = std::ranges::find(levels, arguments[0], &ListedLevel::key);

@@ -8,6 +8,8 @@ namespace kelvarra {
 
 void SetPreference(GameRun& game, const Words& arguments);
 void OwnCharacter(GameRun& game, const Words& arguments);
+/// The active fish takes CHARACTER along as its friend, at that level of friendship.
+void Befriend(GameRun& game, const Words& arguments);
 void OpenLevel(GameRun& game, const Words& arguments);
 /// Quits, damages a file of the save, and boots again.
 void SpoilSave(GameRun& game, const Words& arguments);

@@ -10,8 +10,8 @@ namespace kelvarra {
 class Creature;
 class EffectParticle;
 
-/// The blast of a thrown or dropped thing: its creature's bite, through armour, on all within `_radius`, and a push
-/// along the creature's facing.
+/// The blast of a thrown or dropped thing, or of what a creature smashes: its creature's bite on all within `_radius`
+/// on `_targetMasks`, and a push along the creature's facing.
 struct Blowup {
     Ref<Creature> _creature;
     Clip _sfx;

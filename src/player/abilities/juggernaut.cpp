@@ -27,7 +27,9 @@ Routine Juggernaut::Ram(Ref<Creature> user) const {
     user->Animate("Attack");
     ShowEffect(user->Position(), user->Object().Rotation());
     Play(*user, Heard::Globally, sfx);
-    const Hold charge = Tinted(*user, activeColor, defaultColor) + SizeBlindBite(*user) + Ramming(*user);
+    // The wake streams behind it for as long as it charges.
+    const Hold charge =
+        Tinted(*user, activeColor, defaultColor) + SizeBlindBite(*user) + Ramming(*user) + Playing(user->ps);
     co_await Wait(attackDuration);
 }
 

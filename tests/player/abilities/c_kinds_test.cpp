@@ -3,12 +3,13 @@
 #include "engine/time.h"
 #include "meta/characters/character_manager.h"
 #include "player/ability.h"
-#include "support/arena_test.h"
+#include "player/ability_cooldown.h"
+#include "support/hud_test.h"
 
 namespace kelvarra {
 namespace {
 
-class CKindsTest : public ArenaTest {
+class CKindsTest : public HudTest {
 protected:
     static const Ability& Shipped(const std::string& name) { return Resources::Load<Ability>("abilities/" + name); }
 
@@ -20,6 +21,15 @@ protected:
             CharacterManager::Instance().ClaimCharacter(Resources::Load<Character>("characters/" + character), true);
         };
         StartArena(objects);
+    }
+
+    void StartHudAs(const std::string& character) {
+        Write("Singletons/CharacterManager",
+              fmt::format("CharacterManager: {{characters: [characters/pip, characters/{}]}}", character));
+        beforeLoading = [character] {
+            CharacterManager::Instance().ClaimCharacter(Resources::Load<Character>("characters/" + character), true);
+        };
+        StartHud();
     }
 };
 
@@ -49,6 +59,53 @@ TEST_F(CKindsTest, AWarpedFishGainsItsSpeedOverTheTimeScaleAndGivesItBack) {
     warp.DeActivate(Fish());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Fish().movementSpeed.GetValue(), speed);
+}
+
+TEST_F(CKindsTest, AChargingMantisShrimpHurtsWhatItRunsIntoHoweverBig) {
+    StartAs("mantis_shrimp", R"(
+- {use: test/dummy, name: Ahead, at: [6, 0], scale: 3, RigidBody: {kinematic: true}}
+- {use: test/dummy, name: Behind, at: [-8, 0], scale: 3, RigidBody: {kinematic: true}}
+)");
+    const auto swim = [this](float speed) {
+        Fish().cRigidBody2D->velocity = {speed, 0};
+        RunFor(0.4f);
+    };
+    swim(25);
+    EXPECT_EQ(The<CreatureLife>("Ahead").Life(), 100);
+
+    Fish().Object().SetPosition({0, 0});
+    Shipped("juggernaut#rank1").Activate(Fish());
+    swim(25);
+    EXPECT_LT(The<CreatureLife>("Ahead").Life(), 100);
+    // Backing into one, away from the mouth, it rams.
+    Fish().Object().SetPosition({-3.5f, 0});
+    swim(-25);
+    EXPECT_LT(The<CreatureLife>("Behind").Life(), 100);
+}
+
+TEST_F(CKindsTest, TheWarpButtonSlowsTheSeaForItsTimeAndThenLetsItGo) {
+    StartHudAs("octopus");
+    const int speed = Fish().movementSpeed.GetValue();
+    const AbilityCooldown& slot = The<AbilityCooldown>("Primary slot");
+    ASSERT_TRUE(slot.IsActive());
+    Stroke("Space");
+    EXPECT_TRUE(slot.IsToggledOn());
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    // 0.8 s of the sea's time.
+    RunFor(2.5f);
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    RunFor(1);
+    EXPECT_FALSE(slot.IsToggledOn());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Fish().movementSpeed.GetValue(), speed);
+
+    // A second press ends it at once, once the button has rested, in the sea's time.
+    RunFor(10);
+    Stroke("Space");
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    RunFor(1.4f);
+    Stroke("Space");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

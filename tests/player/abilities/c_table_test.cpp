@@ -57,6 +57,7 @@ struct Looks {
           skillShown(user.skillObject && user.skillObject->IsActiveSelf()),
           spinning(user.spinAttack && user.spinAttack->Object().IsActiveSelf()),
           jetting(user.propell && user.propell->IsEmitting()),
+          waking(user.ps && user.ps->IsEmitting()),
           volume(user.audioSource->volume),
           color(user.cSpriteMeshInstace->color) {}
 
@@ -66,8 +67,8 @@ struct Looks {
         *out << "speed " << looks.speed << ", gravity " << looks.gravity << ", layer " << int(looks.layer)
              << ", damageable " << looks.damageable << ", indestructible " << looks.indestructible << ", size matters "
              << looks.sizeMatters << ", bite " << int(looks.biteType) << ", ramming " << looks.ramming << ", skill "
-             << looks.skillShown << ", spinning " << looks.spinning << ", jetting " << looks.jetting << ", volume "
-             << looks.volume;
+             << looks.skillShown << ", spinning " << looks.spinning << ", jetting " << looks.jetting << ", waking "
+             << looks.waking << ", volume " << looks.volume;
     }
 
     int speed;
@@ -81,6 +82,7 @@ struct Looks {
     bool skillShown;
     bool spinning;
     bool jetting;
+    bool waking;
     float volume;
     Color color;
 };

@@ -1,5 +1,7 @@
+#include "creatures/attacks/stone_collision.h"
 #include "creatures/life/creature_life.h"
 #include "engine/data/resources.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "player/abilities/area_effect_drop.h"
 #include "player/abilities/stone_thrower.h"
@@ -51,6 +53,26 @@ TEST_F(DropComponentsTest, AClubSmashesStonesButNotBubblesAndHurtsAllRoundThem) 
     EXPECT_EQ(LifeOf("Armoured"), 100);
     EXPECT_EQ(LifeOf("Far"), 100);
     EXPECT_EQ(LifeOf("Smasher"), 100);
+}
+
+TEST_F(DropComponentsTest, AStoneFliesHarderFromAFasterFishAndHurtsOnlyOnceArmed) {
+    std::vector<float> speeds;
+    for (const int speed : {40, 80}) {
+        StartArena();
+        const Ability& throwing = Shipped("abilities/stone_thrower#rank1");
+        Fish().movementSpeed.SetBaseValue(speed);
+        Fish().movementSpeed.passiveValue = 0;
+        throwing.Activate(Fish());
+        const Ref<StoneProjectileEffect> stone = Launched<StoneProjectileEffect>();
+        ASSERT_TRUE(stone);
+        const Ref<StoneCollision> hurting = stone->Find<StoneCollision>();
+        EXPECT_FALSE(hurting->IsEnabled());
+        EXPECT_EQ(hurting->creature, Ref<Creature>(Fish()));
+        RunFor(dynamic_cast<const StoneThrower&>(throwing).enableTime + kFrame);
+        EXPECT_TRUE(hurting->IsEnabled());
+        speeds.push_back(stone->Find<RigidBody>()->velocity.x);
+    }
+    EXPECT_NEAR(speeds[1] / speeds[0], 2, 0.1f);
 }
 
 TEST_F(DropComponentsTest, AnInkBallHuntsThePlayersFishAndBurstsOnIt) {
