@@ -224,7 +224,8 @@ TEST_F(ReefFishAbilityTest, InkStunsWhatSwimsIntoItForASecond) {
     Shipped("ink#rank2").Activate(Fish());
     ASSERT_TRUE(RunUntil([] { return Wild("Chaser").actionLocked; }, 1));
     EXPECT_FALSE(Wild("Chaser").biteAttack->isActive);
-    RunFor(InkParticle::kStunSeconds + 1.5f);
+    // Once the cloud has thinned out and its last touch has worn off.
+    RunFor(4);
     EXPECT_FALSE(Wild("Chaser").actionLocked);
     EXPECT_TRUE(Wild("Chaser").biteAttack->isActive);
 }
@@ -252,7 +253,10 @@ TEST_F(ReefFishAbilityTest, AClawHoldsWhatItCatchesUntilItLetsGo) {
 }
 
 TEST_F(ReefFishAbilityTest, AWildClawLetsGoOfTheFishWhenItDies) {
-    StartWith(Kinds()[7], {5, 0});
+    // A fish that hovers, where the claw can reach it.
+    Kind grab = Kinds()[7];
+    grab.character = "characters/turtle";
+    StartWith(grab, {5, 0});
     CreatureAI& crab = Wild("Wild");
     Shipped("grab#rank1").Activate(crab);
     ASSERT_TRUE(RunUntil([&crab] { return crab.grabAttack->IsGrabbing(); }, 1.5f));

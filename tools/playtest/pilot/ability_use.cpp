@@ -48,12 +48,10 @@ bool WouldHelp(const Player& fish, const Intent& intent, const Senses& senses, c
            chart.IsClear(fish.Position(), landing, senses.Radius());
 }
 
-/// A fish that walks goes up, gets away, or leaves what it clings to, only by its first ability.
-bool NeedsItsWayAbout(const Player& fish, const Intent& intent, const Senses& senses) {
+/// A fish that walks goes up, or leaves what it clings to, only by its first ability.
+bool NeedsItsWayAbout(const Player& fish, const Intent& intent) {
     if (fish.character->canSwim || intent.heading == Vec2(0)) return false;
-    if (fish.cRigidBody2D->kinematic || intent.heading.y > kSteepestWalk) return true;
-    // One that aims shoots off whichever way it must; a leap only goes up.
-    return fish.aimIndicator && IsHunted(fish, senses);
+    return fish.cRigidBody2D->kinematic || intent.heading.y > kSteepestWalk;
 }
 
 std::optional<Vec2> ButtonOf(std::optional<StatType> only) {
@@ -69,7 +67,7 @@ std::optional<Vec2> ButtonOf(std::optional<StatType> only) {
 }  // namespace
 
 std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
-    if (NeedsItsWayAbout(fish, intent, senses)) return ButtonOf(StatType::Primary);
+    if (NeedsItsWayAbout(fish, intent)) return ButtonOf(StatType::Primary);
     if (!WouldHelp(fish, intent, senses, chart)) return std::nullopt;
     return ButtonOf(std::nullopt);
 }
