@@ -160,6 +160,22 @@ TEST_F(AbilityTableTest, EachKindWorksForAWildCreatureAndEndsWithIt) {
     }
 }
 
+TEST_F(AbilityTableTest, EachKindLeavesNothingBehindWhenTheSceneChangesMidUse) {
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.ability);
+        StartWith(kind, {6, 0});
+        const Ability& ability = Shipped(kind.ability);
+        ability.Activate(Fish());
+        ability.Activate(Wild("Wild"));
+        RunFor(ability.chargeTime + kind.after);
+        LoadScene("test/arena");
+        RunFor(1);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(Fish().life->IsDamageable());
+        EXPECT_TRUE(Fish().inputController->IsEnabled());
+    }
+}
+
 // What the table cannot show: what the kinds do to others, their numbers, and the choices left open.
 
 class ReefFishAbilityTest : public AbilityTableTest {
