@@ -77,6 +77,7 @@ const Command kCommands[] = {
 
     {"set KEY VALUE", SetPreference},
     {"own CHARACTER POINTS", OwnCharacter},
+    {"befriend CHARACTER LEVEL", BefriendCharacter},
     {"open LEVEL", OpenLevel},
     {"spoil FILE truncate|garbage", SpoilSave},
     {"give CURRENCY AMOUNT", GiveCurrency},

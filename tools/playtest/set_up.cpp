@@ -99,6 +99,22 @@ void OwnCharacter(GameRun& game, const Words& arguments) {
     SpendEvenly(character);
 }
 
+void BefriendCharacter(GameRun& game, const Words& arguments) {
+    CharacterManager& manager = CharacterManager::Instance();
+    const CharacterProgressPair* pair = manager.GetCharacterProgressPairByKey(arguments[0]);
+    if (!pair) throw UsageError("unknown character " + arguments[0]);
+    const int level = ParseArgument<int>(arguments[1]);
+    if (level < 1 || level > GameSettings::MaxFriendLevel) throw UsageError("expected a friendship level of 1 to 3");
+    LeaveBootScene(game);
+    Character& buddy = *pair->character;
+    Character& main = manager.GetActiveCharacter();
+    if (&main == &buddy) throw UsageError("expected a friend other than the active fish");
+    if (!buddy.IsClaimed()) manager.ClaimCharacter(buddy, false);
+    FriendProgress friendship = main.ClaimOrUpgradeFriend(buddy);
+    while (friendship.level < level) friendship = main.ClaimOrUpgradeFriend(buddy);
+    main.ActivateFriend(friendship, buddy);
+}
+
 void OpenLevel(GameRun& game, const Words& arguments) {
     const std::vector<ListedLevel> levels = ListLevels();
     const auto level = std::ranges::find(levels, arguments[0], &ListedLevel::key);

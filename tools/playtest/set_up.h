@@ -8,6 +8,8 @@ namespace kelvarra {
 
 void SetPreference(GameRun& game, const Words& arguments);
 void OwnCharacter(GameRun& game, const Words& arguments);
+/// Claims a fish and makes it the active fish's friend, at that friendship level.
+void BefriendCharacter(GameRun& game, const Words& arguments);
 void OpenLevel(GameRun& game, const Words& arguments);
 /// Quits, damages a file of the save, and boots again.
 void SpoilSave(GameRun& game, const Words& arguments);
