@@ -13,6 +13,7 @@
 #include "player/ability.h"
 #include "player/input_controller.h"
 #include "support/arena_test.h"
+#include "ui/hud/aim_indicator_gui.h"
 
 namespace kelvarra {
 namespace {
@@ -323,6 +324,29 @@ TEST_F(ReefFishAbilityTest, ASpineBallHardensGrowsAndSparesItsThrower) {
     EXPECT_TRUE(std::ranges::any_of(dropped, [](const Ref<DropObjectEffect>& copy) {
         return copy->Object().IsActive() && glm::length(copy->Find<RigidBody>()->velocity) < 1;
     }));
+}
+
+TEST_F(ReefFishAbilityTest, TheCrabLeapsWellAboveWhatItCanWalkOnAndComesBackDown) {
+    StartAs("characters/crab", "- {name: Floor, layer: Obstacle, at: [0, -4], BoxCollider: {size: [200, 2]}}");
+    const auto isStanding = [] { return std::abs(Fish().cRigidBody2D->velocity.y) < 0.5f && Fish().Position().y < 0; };
+    ASSERT_TRUE(RunUntil(isStanding, 3));
+    const float floor = Fish().Position().y;
+    Shipped("bounce#rank1").Activate(Fish());
+    float highest = floor;
+    RunUntil([&] { return (highest = std::max(highest, Fish().Position().y)) > floor && isStanding(); }, 4);
+    EXPECT_GT(highest - floor, 15);
+    EXPECT_NEAR(Fish().Position().y, floor, 0.5f);
+}
+
+TEST_F(ReefFishAbilityTest, TheSeaStarClingsAndDartsOffWhereItAims) {
+    StartAs("characters/sea_star", "- {name: Floor, layer: Obstacle, at: [0, -4], BoxCollider: {size: [200, 2]}}");
+    ASSERT_TRUE(RunUntil([] { return Fish().cRigidBody2D->kinematic; }, 6));
+    Fish().aimIndicator->SetAimIndicator({-1, 1});
+    Shipped("direction_dash#rank1").Activate(Fish());
+    RunFrames(1);
+    EXPECT_FALSE(Fish().cRigidBody2D->kinematic);
+    EXPECT_GT(Fish().cRigidBody2D->velocity.y, 10);
+    EXPECT_LT(Fish().cRigidBody2D->velocity.x, -10);
 }
 }  // namespace
 }  // namespace kelvarra
