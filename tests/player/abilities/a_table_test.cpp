@@ -187,22 +187,32 @@ protected:
     }
 };
 
-TEST_F(ReefFishAbilityTest, ShellAndPuffHalveTheSpeedAndLeaveOtherChangesOfItInForce) {
-    for (const auto& [character, ability, pending] :
-         {std::tuple{"characters/turtle", "shell#rank1", 0.f}, {"characters/puffer", "puff#rank1", 0.4f}}) {
-        SCOPED_TRACE(ability);
-        StartAs(character);
+TEST_F(ReefFishAbilityTest, ModesChangeTheSpeedAndGiveBackOnlyWhatTheyTook) {
+    struct Case {
+        const char* character;
+        const char* ability;
+        float pending;
+        int during;
+        bool damageable;
+    };
+    // At 75, of which 20 come from a speed power-up: a shell and a puff halve it, a sneak adds its 20.
+    for (const Case& mode : {Case{"characters/turtle", "shell#rank1", 0, 38, false},
+                             {"characters/puffer", "puff#rank1", 0.4f, 38, false},
+                             {"characters/squid", "sneak#rank1", 0, 95, true}}) {
+        SCOPED_TRACE(mode.ability);
+        StartAs(mode.character);
         Player& fish = Fish();
         fish.movementSpeed.baseValue = 55;
-        fish.movementSpeed.AddModifier(20);  // a speed power-up
-        Shipped(ability).Activate(fish);
-        RunFor(pending + 0.1f);
-        EXPECT_EQ(fish.movementSpeed.GetValue(), 38);
-        EXPECT_FALSE(fish.life->IsDamageable());
-        Shipped(ability).DeActivate(fish);
+        fish.movementSpeed.AddModifier(20);
+        Shipped(mode.ability).Activate(fish);
+        RunFor(mode.pending + 0.1f);
+        EXPECT_EQ(fish.movementSpeed.GetValue(), mode.during);
+        EXPECT_EQ(fish.life->IsDamageable(), mode.damageable);
+        Shipped(mode.ability).DeActivate(fish);
         EXPECT_EQ(fish.movementSpeed.GetValue(), 75);
         EXPECT_TRUE(fish.life->IsDamageable());
         EXPECT_EQ(fish.cRigidBody2D->gravityScale, 1);
+        EXPECT_EQ(fish.Object().GetLayer(), Layer::Named("Player"));
     }
 }
 
