@@ -27,10 +27,9 @@ void DirectionDash::Describe(Schema<DirectionDash>& type) {
 }
 
 void DirectionDash::UseAsPlayer(Player& player) const {
-    // Without an arrow it shoots the way that it faces.
-    const SceneObject& aim = player.aimIndicator ? player.aimIndicator->Object() : player.Object();
-    const Vec2 direction = player.aimIndicator ? aim.Up() : aim.Right();
-    Shoot(player, direction, aim.Rotation());
+    // Along the arrow; without one, the way that it faces. The burst is thrown back along the way it goes.
+    const Vec2 direction = player.aimIndicator ? player.aimIndicator->Object().Up() : player.Object().Right();
+    Shoot(player, direction, AngleOf(direction));
     Play(player, Heard::Globally, triggerSfx);
     Run(player, Tumble(player));
 }

@@ -8,6 +8,7 @@
 #include "engine/data/schema.h"
 #include "engine/graphics/particles/particle_emitter.h"
 #include "engine/physics/physics.h"
+#include "levels/effects/effect_particle.h"
 
 namespace kelvarra {
 
@@ -17,6 +18,7 @@ void HeartBomb::Describe(Schema<HeartBomb>& type) {
     type.Field("targetMasks", &HeartBomb::targetMasks);
     type.Field("radius", &HeartBomb::radius).AtLeast(0);
     type.Field("ignoreArmor", &HeartBomb::ignoreArmor);
+    type.Field("burstEffect", &HeartBomb::burstEffect);
 }
 
 void HeartBomb::OnWake() {
@@ -40,6 +42,7 @@ void HeartBomb::OnCollision(SceneObject& other) {
 
 void HeartBomb::Explode(Vec2 point) const {
     SoundManager::PlayAtPoint(point, hitSFX);
+    if (burstEffect) burstEffect->StartEffectOver(point, radius);
     if (!attack) return;
     // A creature of several colliders is hit once.
     std::set<const CreatureLife*> hit;

@@ -5,6 +5,7 @@
 
 namespace kelvarra {
 
+class EffectParticle;
 class ParticleEmitter;
 
 /// A blaster whose bubbles burst where they touch something, or at the end of their way, and hurt all round.
@@ -15,6 +16,8 @@ public:
     LayerMask targetMasks;
     float radius = 1;
     bool ignoreArmor = false;
+    /// Shown over the reach of each burst.
+    Ref<EffectParticle> burstEffect;
 
     static void Describe(Schema<HeartBomb>& type);
 

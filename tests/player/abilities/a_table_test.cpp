@@ -13,6 +13,7 @@
 #include "player/ability.h"
 #include "player/input_controller.h"
 #include "support/arena_test.h"
+#include "ui/hud/aim_indicator_gui.h"
 
 namespace kelvarra {
 namespace {
@@ -160,6 +161,22 @@ TEST_F(AbilityTableTest, EachKindWorksForAWildCreatureAndEndsWithIt) {
     }
 }
 
+TEST_F(AbilityTableTest, EachKindLeavesNothingBehindWhenTheSceneChangesMidUse) {
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.ability);
+        StartWith(kind, {6, 0});
+        const Ability& ability = Shipped(kind.ability);
+        ability.Activate(Fish());
+        ability.Activate(Wild("Wild"));
+        RunFor(ability.chargeTime + kind.after);
+        LoadScene("test/arena");
+        RunFor(1);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(Fish().life->IsDamageable());
+        EXPECT_TRUE(Fish().inputController->IsEnabled());
+    }
+}
+
 // What the table cannot show: what the kinds do to others, their numbers, and the choices left open.
 
 class ReefFishAbilityTest : public AbilityTableTest {
@@ -170,22 +187,32 @@ protected:
     }
 };
 
-TEST_F(ReefFishAbilityTest, ShellAndPuffHalveTheSpeedAndLeaveOtherChangesOfItInForce) {
-    for (const auto& [character, ability, pending] :
-         {std::tuple{"characters/turtle", "shell#rank1", 0.f}, {"characters/puffer", "puff#rank1", 0.4f}}) {
-        SCOPED_TRACE(ability);
-        StartAs(character);
+TEST_F(ReefFishAbilityTest, ModesChangeTheSpeedAndGiveBackOnlyWhatTheyTook) {
+    struct Case {
+        const char* character;
+        const char* ability;
+        float pending;
+        int during;
+        bool damageable;
+    };
+    // At 75, of which 20 come from a speed power-up: a shell and a puff halve it, a sneak adds its 20.
+    for (const Case& mode : {Case{"characters/turtle", "shell#rank1", 0, 38, false},
+                             {"characters/puffer", "puff#rank1", 0.4f, 38, false},
+                             {"characters/squid", "sneak#rank1", 0, 95, true}}) {
+        SCOPED_TRACE(mode.ability);
+        StartAs(mode.character);
         Player& fish = Fish();
         fish.movementSpeed.baseValue = 55;
-        fish.movementSpeed.AddModifier(20);  // a speed power-up
-        Shipped(ability).Activate(fish);
-        RunFor(pending + 0.1f);
-        EXPECT_EQ(fish.movementSpeed.GetValue(), 38);
-        EXPECT_FALSE(fish.life->IsDamageable());
-        Shipped(ability).DeActivate(fish);
+        fish.movementSpeed.AddModifier(20);
+        Shipped(mode.ability).Activate(fish);
+        RunFor(mode.pending + 0.1f);
+        EXPECT_EQ(fish.movementSpeed.GetValue(), mode.during);
+        EXPECT_EQ(fish.life->IsDamageable(), mode.damageable);
+        Shipped(mode.ability).DeActivate(fish);
         EXPECT_EQ(fish.movementSpeed.GetValue(), 75);
         EXPECT_TRUE(fish.life->IsDamageable());
         EXPECT_EQ(fish.cRigidBody2D->gravityScale, 1);
+        EXPECT_EQ(fish.Object().GetLayer(), Layer::Named("Player"));
     }
 }
 
@@ -224,7 +251,8 @@ TEST_F(ReefFishAbilityTest, InkStunsWhatSwimsIntoItForASecond) {
     Shipped("ink#rank2").Activate(Fish());
     ASSERT_TRUE(RunUntil([] { return Wild("Chaser").actionLocked; }, 1));
     EXPECT_FALSE(Wild("Chaser").biteAttack->isActive);
-    RunFor(InkParticle::kStunSeconds + 1.5f);
+    // Once the cloud has thinned out and its last touch has worn off.
+    RunFor(4);
     EXPECT_FALSE(Wild("Chaser").actionLocked);
     EXPECT_TRUE(Wild("Chaser").biteAttack->isActive);
 }
@@ -252,7 +280,10 @@ TEST_F(ReefFishAbilityTest, AClawHoldsWhatItCatchesUntilItLetsGo) {
 }
 
 TEST_F(ReefFishAbilityTest, AWildClawLetsGoOfTheFishWhenItDies) {
-    StartWith(Kinds()[7], {5, 0});
+    // A fish that hovers, where the claw can reach it.
+    Kind grab = Kinds()[7];
+    grab.character = "characters/turtle";
+    StartWith(grab, {5, 0});
     CreatureAI& crab = Wild("Wild");
     Shipped("grab#rank1").Activate(crab);
     ASSERT_TRUE(RunUntil([&crab] { return crab.grabAttack->IsGrabbing(); }, 1.5f));
@@ -303,6 +334,29 @@ TEST_F(ReefFishAbilityTest, ASpineBallHardensGrowsAndSparesItsThrower) {
     EXPECT_TRUE(std::ranges::any_of(dropped, [](const Ref<DropObjectEffect>& copy) {
         return copy->Object().IsActive() && glm::length(copy->Find<RigidBody>()->velocity) < 1;
     }));
+}
+
+TEST_F(ReefFishAbilityTest, TheCrabLeapsWellAboveWhatItCanWalkOnAndComesBackDown) {
+    StartAs("characters/crab", "- {name: Floor, layer: Obstacle, at: [0, -4], BoxCollider: {size: [200, 2]}}");
+    const auto isStanding = [] { return std::abs(Fish().cRigidBody2D->velocity.y) < 0.5f && Fish().Position().y < 0; };
+    ASSERT_TRUE(RunUntil(isStanding, 3));
+    const float floor = Fish().Position().y;
+    Shipped("bounce#rank1").Activate(Fish());
+    float highest = floor;
+    RunUntil([&] { return (highest = std::max(highest, Fish().Position().y)) > floor && isStanding(); }, 4);
+    EXPECT_GT(highest - floor, 15);
+    EXPECT_NEAR(Fish().Position().y, floor, 0.5f);
+}
+
+TEST_F(ReefFishAbilityTest, TheSeaStarClingsAndDartsOffWhereItAims) {
+    StartAs("characters/sea_star", "- {name: Floor, layer: Obstacle, at: [0, -4], BoxCollider: {size: [200, 2]}}");
+    ASSERT_TRUE(RunUntil([] { return Fish().cRigidBody2D->kinematic; }, 6));
+    Fish().aimIndicator->SetAimIndicator({-1, 1});
+    Shipped("direction_dash#rank1").Activate(Fish());
+    RunFrames(1);
+    EXPECT_FALSE(Fish().cRigidBody2D->kinematic);
+    EXPECT_GT(Fish().cRigidBody2D->velocity.y, 10);
+    EXPECT_LT(Fish().cRigidBody2D->velocity.x, -10);
 }
 }  // namespace
 }  // namespace kelvarra

@@ -1,8 +1,10 @@
 #include "playtest/pilot/ability_use.h"
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch_button.h"
+#include "meta/characters/character.h"
 #include "player/ability_cooldown.h"
 #include "player/player.h"
 #include "ui/hud/controls/ability_gui.h"
@@ -13,6 +15,14 @@ namespace {
 /// About as far as a dash carries.
 constexpr float kLunge = 16;
 constexpr float kWidestAim = 25;
+/// A walker leaps when its way leads up more steeply than this.
+constexpr float kSteepestWalk = 0.4f;
+
+bool IsHunted(const Player& fish, const Senses& senses) {
+    return std::ranges::any_of(senses.Threats(), [&](const Threat& threat) {
+        return threat.object && glm::distance(threat.object->Position(), fish.Position()) < kLunge / 2 + threat.radius;
+    });
+}
 
 /// Most abilities throw the fish forward, so none is used with trouble straight ahead.
 bool IsWayFree(const Player& fish, const Intent& intent, const Senses& senses) {
@@ -32,24 +42,34 @@ bool WouldHelp(const Player& fish, const Intent& intent, const Senses& senses, c
         const Vec2 offset = center - fish.Mouth();
         if (glm::length(offset) < kLunge + extent) return AngleBetween(offset, intent.heading) < kWidestAim;
     }
-    const bool isHunted = std::ranges::any_of(senses.Threats(), [&](const Threat& threat) {
-        return threat.object && glm::distance(threat.object->Position(), fish.Position()) < kLunge / 2 + threat.radius;
-    });
+    const bool isHunted = IsHunted(fish, senses);
     const Vec2 landing = fish.Position() + intent.heading * 1.5f * kLunge;
     return (isHunted || intent.isHurrying) && chart.RoomAt(landing) > senses.Radius() &&
            chart.IsClear(fish.Position(), landing, senses.Radius());
 }
 
-}  // namespace
+/// A fish that walks goes up, or leaves what it clings to, only by its first ability.
+bool NeedsItsWayAbout(const Player& fish, const Intent& intent) {
+    if (fish.character->canSwim || intent.heading == Vec2(0)) return false;
+    return fish.cRigidBody2D->kinematic || intent.heading.y > kSteepestWalk;
+}
 
-std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
-    if (!WouldHelp(fish, intent, senses, chart)) return std::nullopt;
+std::optional<Vec2> ButtonOf(std::optional<StatType> only) {
     for (const Ref<AbilityCooldown>& slot : World::FindAll<AbilityCooldown>()) {
         if (!slot->IsActive() || slot->IsToggledOn() || !slot->HasCharge()) continue;
+        if (only && slot->type != *only) continue;
         const Interface::Reach reach = Interface::ReachOf(slot->abilityGui->touchButton->Object());
         if (reach.screenPoint) return reach.screenPoint;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
+    if (NeedsItsWayAbout(fish, intent)) return ButtonOf(StatType::Primary);
+    if (!WouldHelp(fish, intent, senses, chart)) return std::nullopt;
+    return ButtonOf(std::nullopt);
 }
 
 }  // namespace kelvarra
