@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "meta/characters/character_manager.h"
 #include "support/game_test.h"
+#include "ui/store/reward_ad_action.h"
 #include "ui/store/store_items.h"
 
 namespace kelvarra {
@@ -11,6 +12,13 @@ namespace {
 
 class StoreTest : public GameTest {
 protected:
+    void OnEngineStarted() override {
+        GameTest::OnEngineStarted();
+        if (withVideos) Device::Get().rewardedVideo = std::make_unique<RecordedVideo>();
+    }
+
+    bool withVideos = false;
+
     void SetUp() override {
         Write("cast", R"(
 assets:
@@ -21,6 +29,7 @@ assets:
         StartCanvas(R"(
 - {use: interface/store/fish_item, name: Star fish, character: cast#star, picture: fish/eel, price: 30, term: Zizzo}
 - {name: Consent, ConsentPanelGUI: {}}
+- {use: interface/store/free_item, name: Free gems, currency: Gem, amount: 2, picture: icons/gem, key: TEST_GEM_TIME}
 )");
     }
 
@@ -56,6 +65,29 @@ TEST_F(StoreTest, TheAnswerAboutAdsIsKept) {
     consent.OnDeclineConsentClick();
     EXPECT_TRUE(GameSettings::ShownConsent);
     EXPECT_FALSE(GameSettings::TargetAds);
+}
+
+TEST_F(StoreTest, AFreeItemIsTakenDirectlyWhereThereAreNoVideos) {
+    EXPECT_FALSE(Named("Free gems/Watch").IsActive());
+    The<AdItem>("Free gems").GetAdItem();
+    EXPECT_EQ(CurrencyManager::Gems(), 12);
+    EXPECT_EQ(GameSettings::AdGemCount, 2);
+}
+
+TEST_F(StoreTest, AVideoThatIsWatchedToItsEndPaysTheFreeItemInTheNextFrame) {
+    withVideos = true;
+    StartCanvas("[{use: interface/store/free_item, name: Free gems, currency: Gem, amount: 2, key: TEST_GEM_TIME}]");
+    auto& video = dynamic_cast<RecordedVideo&>(*Device::Get().rewardedVideo);
+    ASSERT_TRUE(Named("Free gems/Watch").IsActive());
+    video.finishes = false;
+    The<RewardAdAction>("Free gems/Watch").ActionButtonClicked();
+    RunFrames(2);
+    EXPECT_EQ(CurrencyManager::Gems(), 10);
+    video.finishes = true;
+    The<RewardAdAction>("Free gems/Watch").ActionButtonClicked();
+    EXPECT_EQ(CurrencyManager::Gems(), 10);
+    RunFrames(1);
+    EXPECT_EQ(CurrencyManager::Gems(), 12);
 }
 
 }  // namespace

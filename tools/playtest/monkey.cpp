@@ -17,7 +17,9 @@ void Act(Hands& hands, Random& random) {
     const Vec2 anywhere{random.Float(0, Screen::Size().x), random.Float(0, Screen::Size().y)};
     const int choice = random.Percent();
     if (choice < 50) {
-        const std::vector<std::string> names = Hands::Tappable();
+        // A control that something has just moved over is left out.
+        std::vector<std::string> names = Hands::Tappable();
+        std::erase_if(names, [](const std::string& name) { return !Hands::CanTap(name); });
         const Vec2 point = names.empty() ? anywhere : Hands::Locate(random.Pick(names));
         for (int taps = random.Percent() < 25 ? 2 : 1; taps > 0; --taps) hands.Tap(point);
     } else if (choice < 60) {

@@ -25,7 +25,8 @@ void LeaderboardBoard::Fill(const std::string& leaderboardId, bool thisWeek) {
     const sys_seconds since = thisWeek ? floor<seconds>(Time::Calendar()) - weeks(1) : sys_seconds();
     const std::vector<LeaderboardScore> scores = Device::Get().gameServices->TopScores(leaderboardId, since);
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        rows[index]->SetText(index < scores.size() ? fmt::format("{}.  {}", index + 1, scores[index].score) : "-");
+        const std::string score = index < scores.size() ? std::to_string(scores[index].score) : "-";
+        rows[index]->SetText(fmt::format("{}.  {}", index + 1, score));
     }
 }
 

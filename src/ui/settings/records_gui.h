@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/wallet/currency_type.h"
+#include "engine/audio/clip.h"
 #include "engine/scene/component.h"
 
 namespace kelvarra {
 
+class Image;
 class Label;
 
 /// The best results of one endless mode.
@@ -36,6 +39,55 @@ private:
     void OnStart() override { Redraw(); }
     void OnEnable() override;
     void Redraw() const;
+};
+
+/// The star total, which shakes and chimes when the stars are too few for something.
+class StarfishGUI : public Component {
+public:
+    Ref<Label> starfishText;
+    Ref<SceneObject> iconTransform;
+    Clip notifySFX;
+    bool isPlayingEffect = false;
+
+    static void Describe(Schema<StarfishGUI>& type);
+
+private:
+    void OnEnable() override;
+    void OnInsufficientCurrency(CurrencyType type);
+};
+
+/// The time spent in the levels of the difficulty in force.
+class TimeSpentGUI : public Component {
+public:
+    Ref<Label> starfishText;
+    Ref<SceneObject> iconTransform;
+    bool isPlayingEffect = false;
+
+    void AdaptNotifyEffect();
+
+    static void Describe(Schema<TimeSpentGUI>& type);
+
+private:
+    void OnEnable() override;
+};
+
+/// The two tabs of the home's reward panel: achievements and daily quests.
+class RewardPanel : public Component {
+public:
+    Ref<SceneObject> achievementPanel;
+    Ref<SceneObject> dailyPanel;
+    Ref<Image> achievementHeaderImage;
+    Ref<Image> dailyHeaderImage;
+    Color activeColor;
+    Color inactiveColor;
+
+    void AchievementHeaderClicked();
+    void DailyHeaderClicked();
+
+    static void Describe(Schema<RewardPanel>& type);
+
+private:
+    void ShowTab(bool achievements);
 };
 
 }  // namespace kelvarra

@@ -7,6 +7,7 @@
 #include "core/wallet/currency_manager.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/schema.h"
+#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -56,6 +57,7 @@ void StoreItem::OnStart() {
 void StoreItem::BuyItem() {
     if (gemCost <= 0) return;
     if (!CurrencyManager::ValidateGems(gemCost, true)) return SoundManager::PlayRandomSfx(failSFX);
+    if (!ConfirmUI::Instance) return Log::Warning("The shop has nowhere to ask about {}", EnumName(currencyType));
     ConfirmUI::Instance->ShowConfirmation(
         [self = Ref(this)] {
             if (self) self->GetItem();

@@ -63,6 +63,12 @@ void CharacterCardGUI::OnStart() {
     OnCardExpanded.Subscribe(this, &CharacterCardGUI::DeflateCard);
     CharacterSelectorGUI::OnClicked.Subscribe(this, &CharacterCardGUI::DeflateCard);
     CharacterManager::OnCharacterClaimed.Subscribe(this, &CharacterCardGUI::OnCharacterClaimed);
+    // Another card of the same fish, elsewhere on the screen, may have spent or bought a point.
+    const auto redraw = [this] {
+        if (_character) OnCardUpdate.Raise();
+    };
+    Character::OnPassiveAdded.Subscribe(this, redraw);
+    Character::OnPassiveStatUpdated.Subscribe(this, redraw);
     if (const Ref<Player> player = Player::GetMainPlayer(); loadOnStart && player) Init(player->character);
 }
 

@@ -1,0 +1,50 @@
+#include "core/wallet/currency_manager.h"
+#include "engine/ui/toggle.h"
+#include "support/game_test.h"
+#include "ui/settings/records_gui.h"
+#include "ui/settings/setting_gui.h"
+
+namespace kelvarra {
+namespace {
+
+class RecordsTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartCanvas(R"(
+- {name: Stars, StarfishGUI: {starfishText: ./Value}, children: [{name: Value, Label: {}}]}
+- name: Rewards
+  RewardPanel: {achievementPanel: ./Achievements, dailyPanel: ./Daily, achievementHeaderImage: ./A, dailyHeaderImage: ./D,
+                activeColor: ffffff, inactiveColor: 000000}
+  children: [{name: Achievements}, {name: Daily}, {name: A, Image: {}}, {name: D, Image: {}}]
+- {use: interface/home/setting_row, name: Music, key: SETTING_MUSIC, handler: ToggleMusic, isOn: false}
+)");
+    }
+};
+
+TEST_F(RecordsTest, TheStarCountShakesOnceForStarsThatAreShort) {
+    auto& stars = The<StarfishGUI>("Stars");
+    CurrencyManager::ValidateStars(5, true);
+    EXPECT_TRUE(stars.isPlayingEffect);
+    CurrencyManager::ValidateGems(500, true);
+    RunFor(0.6f);
+    EXPECT_FALSE(stars.isPlayingEffect);
+    CurrencyManager::ValidateGems(500, true);
+    EXPECT_FALSE(stars.isPlayingEffect);
+}
+
+TEST_F(RecordsTest, TheRewardPanelShowsOneTabAtATime) {
+    auto& panel = The<RewardPanel>("Rewards");
+    panel.DailyHeaderClicked();
+    EXPECT_FALSE(Named("Rewards/Achievements").IsActive());
+    EXPECT_TRUE(Named("Rewards/Daily").IsActive());
+    panel.AchievementHeaderClicked();
+    EXPECT_TRUE(Named("Rewards/Achievements").IsActive());
+    EXPECT_FALSE(Named("Rewards/Daily").IsActive());
+}
+
+TEST_F(RecordsTest, ASwitchWithoutAStoredSettingKeepsItsAuthoredState) {
+    EXPECT_FALSE(The<Toggle>("Music/Toggle").IsOn());
+}
+
+}  // namespace
+}  // namespace kelvarra
