@@ -2,13 +2,21 @@
 
 #include "core/flow/game_manager.h"
 #include "core/settings/game_settings.h"
+#include "core/settings/setting.h"
 #include "core/util/date_time_text.h"
 #include "core/wallet/currency_manager.h"
 #include "engine/data/resources.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_element.h"
 #include "meta/achievements/achievement.h"
+#include "meta/rewards/ad_reward.h"
+#include "meta/rewards/calendar.h"
 #include "meta/rewards/clam_reward.h"
 #include "meta/rewards/reward_manager.h"
 #include "support/game_test.h"
+#include "ui/widgets/reward_timer.h"
 
 namespace kelvarra {
 
@@ -77,6 +85,51 @@ TEST_F(RewardsTest, AFreeClamIsDueAtFirstAndThenOnlyAfterTheWait) {
         RewardManager::Instance().ClaimDailyReward();
         EXPECT_EQ(GameSettings::LastDailyRewardTime.Get() != stored, due);
     }
+}
+
+TEST_F(RewardsTest, TheLastDayOfTheCalendarPaysOnceAndTakesTheTileAway) {
+    Start();
+    GameSettings::DayProgress = 14;
+    Setting<std::string>("LAST_DAY_PROGRESS_TIME") = DateTimeText::Write(Time::Calendar() - 21h);
+    LoadScene("scenes/home");
+    RunFor(1);
+    UiElement::Show("Calendar", "Main Menu");
+    RunFor(1);
+    DailyRewardGUI* last = nullptr;
+    for (const Ref<DailyRewardGUI>& day : World::FindAll<DailyRewardGUI>()) {
+        if (day->day == 14) last = &*day;
+        if (day->day == 7) EXPECT_EQ(day->rewardValue->Text(), "Trilla");
+    }
+    ASSERT_TRUE(last);
+    last->Refresh();
+    ASSERT_TRUE(last->button->interactable);
+
+    const int gems = CurrencyManager::Gems();
+    last->ClaimReward();
+    last->ClaimReward();
+    EXPECT_EQ(GameSettings::DayProgress.Get(), 15);
+    EXPECT_EQ(CurrencyManager::Gems(), gems + last->reward->value);
+    EXPECT_FALSE(last->button->interactable);
+    EXPECT_NE(SentAnalytics().find(R"("day_progress":15)"), std::string::npos);
+    RunFor(1.5f);
+    EXPECT_FALSE(Named("Calendar button").IsActiveSelf());
+}
+
+TEST_F(RewardsTest, TakingEnergyStopsAtNothingAndIsNeverRefused) {
+    Start();
+    bool refused = false;
+    CurrencyManager::OnInsufficientCurrency.Subscribe(&GameManager::Instance(), [&] { refused = true; });
+    StartScene(R"(
+  - {name: Drink, GetEnergy: {}}
+)");
+    const int full = CurrencyManager::EnergyPoints();
+    ASSERT_EQ(full, 20);
+    The<GetEnergy>("Drink").GetReward();
+    EXPECT_EQ(CurrencyManager::EnergyPoints(), 10);
+    CurrencyManager::UseCurrency(1, CurrencyType::Energy, "test");
+    The<GetEnergy>("Drink").GetReward();
+    EXPECT_EQ(CurrencyManager::EnergyPoints(), 0);
+    EXPECT_FALSE(refused);
 }
 
 }  // namespace

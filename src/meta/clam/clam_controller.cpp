@@ -137,8 +137,9 @@ Routine ClamController::Open() {
 
 SceneObject& ClamController::Release(const SceneObject& prefab, Clip sound) {
     SceneObject& spawned = prefab.Instantiate(spawnTransform->Position(), spawnTransform->Rotation(), &*spawnTransform);
+    // Scaled by the mass, which is tiny while the spawn is still swelling, so that `force` is a speed.
     if (const Ref<RigidBody> body = spawned.Find<RigidBody>())
-        body->AddImpulse(Vec2(Random::Game().Float(-kLaunchSpread, kLaunchSpread) * force, force));
+        body->AddImpulse(Vec2(Random::Game().Float(-kLaunchSpread, kLaunchSpread) * force, force) * body->Mass());
     SoundManager::PlayRandomSfx(sound);
     return spawned;
 }

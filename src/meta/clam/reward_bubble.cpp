@@ -46,7 +46,7 @@ Routine DriftingBubble::Drift() {
     while (true) {
         co_await Wait(directionChangeTime);
         const Vec2 push(directionRange.GetRandomValue(), directionRange.GetRandomValue());
-        body->AddImpulse(push * power);
+        body->AddImpulse(push * power * body->Mass());
     }
 }
 
