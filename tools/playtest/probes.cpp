@@ -8,11 +8,13 @@
 #include <fmt/format.h>
 
 #include "core/flow/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/wallet/currency_manager.h"
 #include "creatures/bosses/limbed_boss.h"
 #include "creatures/life/creature_life.h"
 #include "engine/command_line.h"
 #include "engine/data/enum_names.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/world_text.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -66,12 +68,21 @@ std::string CountActive(const std::string& name) {
     return Text(std::ranges::count_if(ObjectsCalled(name), [](const auto& object) { return object->IsActive(); }));
 }
 
-/// Of the scene's scripted boss: `started`, `defeated`, and for a boss that counts its own life, `life` and `phase`.
+/// Whether the music that plays is that clip: `music.music/boss`.
+std::string IsMusicPlaying(const std::string& name) {
+    const AudioSource& music = *SoundManager::Instance().musicSource;
+    return Text(music.IsPlaying() && music.clip == Clip(name));
+}
+
+/// Of the scene's scripted boss: `started`, `defeated`, `x`, `y`, and for a boss that counts its own life, `life` and
+/// `phase`.
 std::string BossState(const std::string& field) {
     const Ref<Boss> boss = World::FindFirst<Boss>();
     if (!boss) return kNone;
     if (field == "started") return Text(boss->encounterStarted);
     if (field == "defeated") return Text(boss->IsDefeated());
+    if (field == "x") return Text(boss->Position().x);
+    if (field == "y") return Text(boss->Position().y);
     const Ref<LimbedBoss> limbed = boss.As<LimbedBoss>();
     if (field == "life") return limbed ? Text(limbed->totalLife) : kNone;
     if (field == "phase") return limbed ? Text(static_cast<int>(limbed->currentPhase) + 1) : kNone;
@@ -112,6 +123,7 @@ const std::map<std::string, std::function<std::string()>> kProbes{
     {"time", [] { return Text(Time::SinceSceneLoad()); }},
     {"timeScale", [] { return Text(Time::Scale()); }},
     {"objects", [] { return Text(World::ObjectCount()); }},
+    {"zoom", [] { return Camera::Main() ? Text(Camera::Main()->viewScale) : kNone; }},
     {"hash", [] { return fmt::format("h{:016x}", Physics::StateHash()); }},
 };
 
@@ -123,6 +135,7 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"text", LabelText},
     {"active", CountActive},
     {"boss", BossState},
+    {"music", IsMusicPlaying},
     {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
 };
 
