@@ -7,6 +7,7 @@
 #include "playtest/looking.h"
 #include "playtest/monkey.h"
 #include "playtest/pilot/pilot.h"
+#include "playtest/probes.h"
 #include "playtest/set_up.h"
 
 namespace kelvarra {
@@ -47,6 +48,14 @@ void PressKey(GameRun& game, const Words& words) {
     }
 }
 
+/// Also ends as soon as the probe holds: `pilot 120 boss.phase == 2`.
+void LetPilotPlay(GameRun& game, const Words& words) {
+    if (words.size() != 1 && words.size() != 4) throw UsageError("expected pilot SECONDS [PROBE OP VALUE]");
+    std::function<bool()> isDone;
+    if (words.size() == 4) isDone = [&words] { return Compare(ReadProbe(words[1]), words[2], words[3]); };
+    game.GetPilot().Play(NumberAt(words, 0), isDone);
+}
+
 void Restart(GameRun& game, const Words&) {
     game.Quit();
     GameRun::ExpectNoFaults();
@@ -68,7 +77,7 @@ const Command kCommands[] = {
     }},
     {"stick X|off [Y]", Stick},
     {"key NAME [SECONDS]", PressKey},
-    {"pilot SECONDS", [](GameRun& game, const Words& words) { game.GetPilot().Play(NumberAt(words, 0)); }},
+    {"pilot SECONDS [PROBE] [OP] [VALUE]", LetPilotPlay},
     {"monkey SECONDS", [](GameRun& game, const Words& words) { LetMonkeyPlay(game, NumberAt(words, 0)); }},
     {"restart", Restart},
     {"reinstall", [](GameRun& game, const Words&) { game.Reinstall(); }},

@@ -18,6 +18,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/command_line.h"
 #include "engine/data/enum_names.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/world_text.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -91,12 +92,21 @@ SceneObject& FirstCalled(const std::string& name) {
     return **(active == objects.end() ? objects.begin() : active);
 }
 
-/// Of the scene's scripted boss: `started`, `defeated`, and for a boss that counts its own life, `life` and `phase`.
+/// Whether the music that plays is that clip: `music.music/boss`.
+std::string IsMusicPlaying(const std::string& name) {
+    const AudioSource& music = *SoundManager::Instance().musicSource;
+    return Text(music.IsPlaying() && music.clip == Clip(name));
+}
+
+/// Of the scene's scripted boss: `started`, `defeated`, `x`, `y`, and for a boss that counts its own life, `life` and
+/// `phase`.
 std::string BossState(const std::string& field) {
     const Ref<Boss> boss = World::FindFirst<Boss>();
     if (!boss) return kNone;
     if (field == "started") return Text(boss->encounterStarted);
     if (field == "defeated") return Text(boss->IsDefeated());
+    if (field == "x") return Text(boss->Position().x);
+    if (field == "y") return Text(boss->Position().y);
     const Ref<LimbedBoss> limbed = boss.As<LimbedBoss>();
     if (field == "life") return limbed ? Text(limbed->totalLife) : kNone;
     if (field == "phase") return limbed ? Text(static_cast<int>(limbed->currentPhase) + 1) : kNone;
@@ -141,6 +151,7 @@ const std::map<std::string, std::function<std::string()>> kProbes{
     {"bossesDefeated",
      [] { return InfinityManager::Instance ? Text(InfinityManager::Instance->bossDefeatedCounter) : kNone; }},
     {"memory", ResidentMegabytes},
+    {"zoom", [] { return Camera::Main() ? Text(Camera::Main()->viewScale) : kNone; }},
     {"hash", [] { return fmt::format("h{:016x}", Physics::StateHash()); }},
     {"fps", [] { return Text(Engine::TargetFrameRate()); }},
     {"musicVolume", [] { return Text(SoundManager::Instance().musicSource->volume); }},
@@ -173,6 +184,7 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"on", [](const std::string& name) { return Text(FirstCalled(name).Get<Toggle>().IsOn()); }},
     {"scaleX", [](const std::string& name) { return Text(FirstCalled(name).LocalScale().x); }},
     {"boss", BossState},
+    {"music", IsMusicPlaying},
     {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
 };
 

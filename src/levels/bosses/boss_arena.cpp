@@ -32,6 +32,7 @@ void BossArena::Describe(Schema<BossArena>& type) {
     type.Field("size", &BossArena::size);
     type.Field("viewScale", &BossArena::viewScale).Above(0);
     type.Field("openDelay", &BossArena::openDelay).AtLeast(0);
+    type.Field("focus", &BossArena::focus);
     type.Operation("Close", &BossArena::Close);
     type.Operation("Open", &BossArena::Open);
 }
@@ -41,6 +42,7 @@ void BossArena::Close() {
     for (const Ref<BossGate>& gate : gates) gate->Close();
     levelLimits_ = LimitsOf(*CameraFollow::Main(), Room());
     Frame(Camera::Main()->VisibleArea(), Room(), viewScale);
+    if (focus) CameraFollow::Main()->AddTarget(*focus, Vec2(1), kFramingSeconds);
 }
 
 Routine BossArena::Open() {
@@ -48,6 +50,7 @@ Routine BossArena::Open() {
     if (!std::exchange(closed_, false)) co_return;
     for (const Ref<BossGate>& gate : gates) gate->Open();
     Frame(Room(), levelLimits_, 1);
+    if (focus) CameraFollow::Main()->RemoveTarget(*focus, kFramingSeconds);
 }
 
 // The limits hold the camera at once, so they are what must glide.

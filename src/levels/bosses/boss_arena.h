@@ -18,6 +18,8 @@ public:
     float viewScale = 1;
     /// How long it stays closed after `Open`, so that the boss's end is seen.
     float openDelay = 0;
+    /// What the camera keeps in view beside the fish while it is closed: the boss.
+    Ref<SceneObject> focus;
 
     void Close();
     Routine Open();

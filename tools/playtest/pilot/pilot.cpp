@@ -58,8 +58,9 @@ std::vector<Ref<SceneObject>> PresentObjects(const std::string& name) {
 
 }  // namespace
 
-void Pilot::Play(float seconds) {
-    for (const double end = Time::Now(Clock::Real) + seconds; Time::Now(Clock::Real) < end && !HasRunEnded();) {
+void Pilot::Play(float seconds, const std::function<bool()>& isDone) {
+    for (const double end = Time::Now(Clock::Real) + seconds;
+         Time::Now(Clock::Real) < end && !HasRunEnded() && !(isDone && isDone());) {
         if (memory_.level != LevelManager::Instance) memory_ = {LevelManager::Instance, Hints::ForCurrentScene()};
         const Ref<Player> fish = Player::currentPlayer;
         const bool isDue = Time::Now(Clock::Real) >= memory_.plannedAt + kPlanInterval;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,8 +15,8 @@ class Pilot {
 public:
     explicit Pilot(GameRun& game) : game_(game) {}
 
-    /// Until the run has ended or the time is up. A second call goes on where the first left off.
-    void Play(float seconds);
+    /// Until the run has ended, the time is up or `isDone` holds. A second call goes on where the first left off.
+    void Play(float seconds, const std::function<bool()>& isDone = {});
 
 private:
     struct Shelved {
