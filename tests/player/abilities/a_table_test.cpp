@@ -248,6 +248,17 @@ TEST_F(ReefFishAbilityTest, AWildShellOrPuffIsSwitchedOffByItsNextUse) {
     }
 }
 
+TEST_F(ReefFishAbilityTest, ABarracudaNeitherSeesNorBitesASneakingFish) {
+    for (const bool sneaks : {false, true}) {
+        SCOPED_TRACE(sneaks);
+        StartAs("characters/squid", "- {use: creatures/barracuda, name: Hunter, at: [9, 0], rotation: 180}");
+        if (sneaks) Shipped("sneak#rank3").Activate(Fish());
+        RunFor(4);
+        EXPECT_EQ(Fish().playerLife->hasTakenDamage, !sneaks);
+        EXPECT_EQ(Wild("Hunter").GetState() == CreatureState::Seeking, !sneaks);
+    }
+}
+
 TEST_F(ReefFishAbilityTest, InkStunsWhatSwimsIntoItForASecond) {
     StartAs("characters/squid", "- {use: test/dummy, name: Chaser, at: [-6, 0]}");
     Shipped("ink#rank2").Activate(Fish());
