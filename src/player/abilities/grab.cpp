@@ -35,8 +35,9 @@ void Grab::UseAsCreature(CreatureAI& ai) const {
     Run(ai, CreatureLunge(ai));
 }
 
+// The button's toggle ends in the frame after a lunge that has caught nothing yet, so this lets go of what is held
+// and leaves the claw open for the rest of its lunge.
 void Grab::EndAsPlayer(Player& player) const {
-    StopOn(player);
     if (player.grabAttack) player.grabAttack->Release();
 }
 

@@ -11,8 +11,10 @@
 #include "player/abilities/drop_object_effect.h"
 #include "player/abilities/ink_particle.h"
 #include "player/ability.h"
+#include "player/ability_cooldown.h"
 #include "player/input_controller.h"
 #include "support/arena_test.h"
+#include "support/hud_test.h"
 #include "ui/hud/aim_indicator_gui.h"
 
 namespace kelvarra {
@@ -246,6 +248,17 @@ TEST_F(ReefFishAbilityTest, AWildShellOrPuffIsSwitchedOffByItsNextUse) {
     }
 }
 
+TEST_F(ReefFishAbilityTest, ABarracudaNeitherSeesNorBitesASneakingFish) {
+    for (const bool sneaks : {false, true}) {
+        SCOPED_TRACE(sneaks);
+        StartAs("characters/squid", "- {use: creatures/barracuda, name: Hunter, at: [9, 0], rotation: 180}");
+        if (sneaks) Shipped("sneak#rank3").Activate(Fish());
+        RunFor(4);
+        EXPECT_EQ(Fish().playerLife->hasTakenDamage, !sneaks);
+        EXPECT_EQ(Wild("Hunter").GetState() == CreatureState::Seeking, !sneaks);
+    }
+}
+
 TEST_F(ReefFishAbilityTest, InkStunsWhatSwimsIntoItForASecond) {
     StartAs("characters/squid", "- {use: test/dummy, name: Chaser, at: [-6, 0]}");
     Shipped("ink#rank2").Activate(Fish());
@@ -357,6 +370,42 @@ TEST_F(ReefFishAbilityTest, TheSeaStarClingsAndDartsOffWhereItAims) {
     EXPECT_FALSE(Fish().cRigidBody2D->kinematic);
     EXPECT_GT(Fish().cRigidBody2D->velocity.y, 10);
     EXPECT_LT(Fish().cRigidBody2D->velocity.x, -10);
+}
+
+class ReefFishHudTest : public HudTest {
+protected:
+    ReefFishHudTest() {
+        Write("Singletons/CharacterManager", "CharacterManager: {characters: [characters/pip, characters/crab]}");
+        beforeLoading = [] {
+            Character& crab = Resources::Load<Character>("characters/crab");
+            CharacterManager::Instance().ClaimCharacter(crab, false);
+            CharacterManager::Instance().ActivateCharacter(crab);
+            crab.AddPassiveStat(StatType::Secondary);
+        };
+    }
+
+    static const Ability& Shipped(const std::string& name) { return Resources::Load<Ability>("abilities/" + name); }
+
+    static AbilityCooldown& Slot(StatType type) {
+        for (const Ref<AbilityCooldown>& slot : World::FindAll<AbilityCooldown>()) {
+            if (slot->type == type && slot->characterOrder == 0) return *slot;
+        }
+        throw std::logic_error("no such slot");
+    }
+};
+
+TEST_F(ReefFishHudTest, TheClawButtonStaysOnWhileSomethingIsHeldAndLetsGoWhenPressedAgain) {
+    StartHud("- {use: test/dummy, name: Prey, at: [7, 0.8], scale: 0.6}");
+    AbilityCooldown& claw = Slot(StatType::Secondary);
+    claw.UseAbility();
+    ASSERT_TRUE(RunUntil([] { return Fish().grabAttack->IsGrabbing(); }, 0.4f));
+    RunFrames(2);
+    EXPECT_TRUE(claw.IsToggledOn());
+    RunFor(Shipped("grab#rank1").interval);
+    claw.UseAbility();
+    RunFrames(1);
+    EXPECT_FALSE(Fish().grabAttack->IsGrabbing());
+    EXPECT_FALSE(claw.IsToggledOn());
 }
 }  // namespace
 }  // namespace kelvarra

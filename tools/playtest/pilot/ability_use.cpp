@@ -48,10 +48,12 @@ bool WouldHelp(const Player& fish, const Intent& intent, const Senses& senses, c
            chart.IsClear(fish.Position(), landing, senses.Radius());
 }
 
-/// A fish that walks goes up, or leaves what it clings to, only by its first ability.
+/// A fish that walks goes up, or leaves what it clings to, only by its first ability; one that aims it also dives by
+/// it, where another would sink.
 bool NeedsItsWayAbout(const Player& fish, const Intent& intent) {
     if (fish.character->canSwim || intent.heading == Vec2(0)) return false;
-    return fish.cRigidBody2D->kinematic || intent.heading.y > kSteepestWalk;
+    const float steepness = fish.aimIndicator ? std::abs(intent.heading.y) : intent.heading.y;
+    return fish.cRigidBody2D->kinematic || steepness > kSteepestWalk;
 }
 
 std::optional<Vec2> ButtonOf(std::optional<StatType> only) {
