@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/analytics/kv_analytics.h"
+#include "core/cloud/sync_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/panels.h"
 #include "core/levels/level.h"
@@ -26,6 +27,7 @@
 #include "levels/quests/quest.h"
 #include "meta/achievements/achievement_manager.h"
 #include "meta/characters/character.h"
+#include "platform/device.h"
 #include "player/input_controller.h"
 #include "player/player.h"
 #include "player/player_spawn_point.h"
@@ -275,7 +277,7 @@ void LevelManager::StrongerCreatures() const {
 void LevelManager::CompleteLevel(int totalScore, float timeCompleted, int stars, float size) {
     StoreResult(totalScore, timeCompleted, stars, size);
     ShareExperience(totalScore);
-    isInfinityLevel ? StoreEndlessRecords() : StoreAdventureProgress();
+    isInfinityLevel ? StoreEndlessRecords(totalScore) : StoreAdventureProgress();
     if (level && level->levelKey != kFirstBossLevel) GameManager::Instance().defeatedBoss = level->isBoss;
     KVAnalytics::LogEvent(KVAnalytics::LevelEnd, {{KVAnalytics::LevelName, AnalyticsName()},
                                                   {KVAnalytics::Success, 1},
@@ -300,10 +302,14 @@ void LevelManager::StoreResult(int totalScore, float timeCompleted, int stars, f
     row.id == 0 ? LocalRepository::Instance().Insert(row) : LocalRepository::Instance().Update(row);
 }
 
-void LevelManager::StoreEndlessRecords() const {
-    if (!Player::currentPlayer) return;
-    RaiseRecord(isDeepLevel ? GameSettings::DeepShellRecord : GameSettings::ShellRecord,
-                Player::currentPlayer->shellsFound);
+void LevelManager::StoreEndlessRecords(int totalScore) const {
+    if (Player::currentPlayer) {
+        RaiseRecord(isDeepLevel ? GameSettings::DeepShellRecord : GameSettings::ShellRecord,
+                    Player::currentPlayer->shellsFound);
+    }
+    if (!Device::Get().gameServices->IsSignedIn()) return;
+    using enum SyncManager::LeaderboardType;
+    SyncManager::Instance().AddScoreToLeaderboard(isDeepLevel ? Deep : Kelvarra, totalScore, CurrentCharacterKey());
 }
 
 void LevelManager::StoreAdventureProgress() const {

@@ -126,7 +126,8 @@ private:
     Routine ShowInterface() const;
     Routine RunTimer();
     void StoreResult(int totalScore, float timeCompleted, int stars, float size) const;
-    void StoreEndlessRecords() const;
+    /// The most shells, and the score on the mode's leaderboard.
+    void StoreEndlessRecords(int totalScore) const;
     void StoreAdventureProgress() const;
 
     /// The level whose deaths `DeathCount` counts.
