@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/analytics/kv_analytics.h"
+#include "core/cloud/sync_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/panels.h"
 #include "core/levels/level.h"
@@ -28,7 +29,6 @@
 #include "meta/achievements/achievement_manager.h"
 #include "meta/characters/character.h"
 #include "platform/device.h"
-#include "platform/game_services.h"
 #include "player/input_controller.h"
 #include "player/player.h"
 #include "player/player_spawn_point.h"
@@ -44,8 +44,6 @@ constexpr float kHardModeShade = 0.65f;
 constexpr float kInterfaceDelay = 0.3f;
 /// The first boss comes too early to ask for a rating.
 constexpr const char* kFirstBossLevel = "Pymbor";
-constexpr const char* kKelvarraLeaderboard = "kelvarra_leaderboard";
-constexpr const char* kDeepLeaderboard = "deep_leaderboard";
 constexpr const char* kNoProgress = "CompleteLevel: levelProgress is null...?";
 
 void ApplyHardModeTint() {
@@ -309,14 +307,13 @@ void LevelManager::StoreResult(int totalScore, float timeCompleted, int stars, f
 }
 
 void LevelManager::StoreEndlessRecords(int totalScore) const {
-    if (Player::currentPlayer)
+    if (Player::currentPlayer) {
         RaiseRecord(isDeepLevel ? GameSettings::DeepShellRecord : GameSettings::ShellRecord,
                     Player::currentPlayer->shellsFound);
-    const Device* device = Engine::Find<Device>();
-    GameServices* services = device ? device->gameServices.get() : nullptr;
-    if (!services || !services->IsSignedIn()) return;
-    services->ReportScore(isDeepLevel ? kDeepLeaderboard : kKelvarraLeaderboard,
-                          {.score = totalScore, .time = floor<std::chrono::seconds>(Time::Calendar())});
+    }
+    if (!Device::Get().gameServices->IsSignedIn()) return;
+    using enum SyncManager::LeaderboardType;
+    SyncManager::Instance().AddScoreToLeaderboard(isDeepLevel ? Deep : Kelvarra, totalScore, CurrentCharacterKey());
 }
 
 void LevelManager::StoreAdventureProgress() const {

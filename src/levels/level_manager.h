@@ -126,6 +126,7 @@ private:
     Routine ShowInterface() const;
     Routine RunTimer();
     void StoreResult(int totalScore, float timeCompleted, int stars, float size) const;
+    /// The most shells, and the score on the mode's leaderboard.
     void StoreEndlessRecords(int totalScore) const;
     void StoreAdventureProgress() const;
 

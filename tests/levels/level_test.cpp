@@ -113,6 +113,19 @@ TEST_F(LevelTest, EachDifficultyKeepsItsOwnBestResults) {
     EXPECT_THAT(SentAnalytics(), testing::HasSubstr("Lost Love_hm"));
 }
 
+TEST_F(LevelTest, AnEndlessRunGoesOnItsLeaderboardOnlyWhenSignedIn) {
+    StartLevel("", "isInfinityLevel: true, isDeepLevel: true");
+    GameServices& account = *Device::Get().gameServices;
+    Manager().CompleteLevel(900, 40, 0, 3);
+    account.SignIn();
+    Manager().CompleteLevel(1200, 40, 0, 3);
+    const auto scores = account.TopScores("deep_leaderboard");
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].score, 1200);
+    EXPECT_EQ(scores[0].tag, "pip");
+    EXPECT_TRUE(account.TopScores("kelvarra_leaderboard").empty());
+}
+
 TEST_F(LevelTest, AFriendSharesTheExperience) {
     StartLevel();
     Character& pal = Resources::Load<Character>("pal");

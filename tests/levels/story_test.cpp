@@ -1,4 +1,5 @@
 #include "core/flow/game_manager.h"
+#include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
 #include "creatures/life/destructible.h"
 #include "engine/graphics/camera.h"
@@ -137,8 +138,17 @@ TEST_F(StoryTest, TheFinaleRunsOnceAndGivesItsFish) {
            totalStars: Totals, totalTime: Totals, outroMusic: music/outro}
 )");
     EXPECT_FALSE(Named("Love").IsActive());
+    LevelProgress run;
+    run.levelKey = "Lost Love";
+    run.isCompleted = true;
+    run.bestTime = 61.5f;
+    LocalRepository::Instance().Insert(run);
+    Device::Get().gameServices->SignIn();
     The<Ending>("Finale").StartEnding();
     The<Ending>("Finale").StartEnding();
+    const auto times = Device::Get().gameServices->TopScores("adventure_leaderboard");
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_EQ(times[0].score, 61500);
     RunFor(16);
     EXPECT_TRUE(Named("Love").IsActive());
     EXPECT_FALSE(Fish().Object().IsActive());

@@ -15,6 +15,8 @@ protected:
 - {name: Fish badge, CharacterNotifier: {}}
 - {name: Deep badge, DailyQuestNotifier: {isDeep: true}}
 - {name: Trade badge, ShellShopNotifier: {}}
+- {name: Trophy badge, AchievementNotifier: {}}
+- {name: Reef badge, ReefNotifier: {kelvarraNotifiers: [Trophy badge/AchievementNotifier]}}
 )");
     }
 
@@ -58,6 +60,21 @@ TEST_F(NotifiersTest, ADeepQuestBadgeIgnoresTheOtherDepthAndATradeNeedsMoreThanT
     CurrencyManager::AddCurrency(1, nullptr, CurrencyType::GoldShell, "gift");
     The<ShellShopNotifier>("Trade badge").Refresh();
     EXPECT_TRUE(Shown("Trade badge"));
+}
+
+TEST_F(NotifiersTest, AnAchievementBadgeWaitsForAClaimAndAReefBadgeForAnyOfItsOwn) {
+    AchievementProgress row;
+    row.key = "crown";
+    row.isCompleted = true;
+    LocalRepository::Instance().Insert(row);
+    The<ReefNotifier>("Reef badge").Refresh();
+    EXPECT_TRUE(Shown("Reef badge"));
+    row.isClaimed = true;
+    LocalRepository::Instance().Update(row);
+    The<AchievementNotifier>("Trophy badge").Refresh();
+    The<ReefNotifier>("Reef badge").Refresh();
+    EXPECT_FALSE(Shown("Trophy badge"));
+    EXPECT_FALSE(Shown("Reef badge"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/analytics/kv_analytics.h"
+#include "core/cloud/sync_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/panels.h"
 #include "core/saves/player_stats.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "meta/characters/character_manager.h"
 #include "meta/rewards/unlock_notice.h"
+#include "platform/device.h"
 #include "player/player.h"
 
 namespace kelvarra {
@@ -70,6 +72,11 @@ void Ending::StartEnding() {
     SetStage();
     ShowTotals(hardMode);
     StartRoutine(Outro());
+    if (Device::Get().gameServices->IsSignedIn()) {
+        using enum SyncManager::LeaderboardType;
+        const auto milliseconds = static_cast<std::int64_t>(PlayerStats::GetTotalTime(hardMode) * 1000);
+        SyncManager::Instance().AddScoreToLeaderboard(hardMode ? HMAdventure : Adventure, milliseconds, "");
+    }
     KVAnalytics::SetUserProperty(hardMode ? KVAnalytics::CompletedAdventureHM : KVAnalytics::CompletedAdventure, "1");
 }
 
