@@ -106,14 +106,16 @@ TEST_F(ClamTest, AMineBlastBurstsTheBubblesNearItUnpaid) {
     int collected = 0;
     RewardBubble::OnBubbleReward.Subscribe(&*clam, [&] { ++collected; });
     SceneObject& mine = Resources::Template("scenes/home/clam/mine").Instantiate(Vec2(0, 0));
-    RewardBubble& near = Spawn("rewards/gems#small", Vec2(1, 0));
-    RewardBubble& far = Spawn("rewards/gems#small", Vec2(40, 0));
+    const Ref<RewardBubble> near = Spawn("rewards/gems#small", Vec2(1, 0));
+    const Ref<RewardBubble> far = Spawn("rewards/gems#small", Vec2(40, 0));
+    float paid = -1;
+    RewardBubble::OnBubblePop.Subscribe(&*clam, [&](RewardBubble& popped) { paid = popped.value; });
     RunFor(1.2f);
     mine.Get<MineBubble>().PopMine();
     RunFrames(1);
-    EXPECT_TRUE(near.Object().IsDestroyed());
-    EXPECT_FALSE(far.Object().IsDestroyed());
-    EXPECT_EQ(near.value, 0);
+    EXPECT_FALSE(near);
+    EXPECT_TRUE(far);
+    EXPECT_EQ(paid, 0);
     EXPECT_EQ(collected, 0);
 }
 

@@ -52,6 +52,7 @@ public:
     void DisplaySummary();
     /// Pays every row a second time, once.
     void OnAdBonus();
+    /// Bound to the panel's hiding.
     void PlayDefaultMusic() const;
 
     static void Describe(Schema<RewardSummaryGUI>& type);
@@ -59,7 +60,6 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override { DisplaySummary(); }
-    void OnDisable() override { PlayDefaultMusic(); }
 
     Routine Payout();
     void Pay(const RewardRowGUI& row) const;
