@@ -10,6 +10,8 @@
 #include "meta/clam/reward_summary_gui.h"
 #include "meta/rewards/clam_reward.h"
 #include "meta/rewards/reward_manager.h"
+#include "platform/device.h"
+#include "platform/recorders.h"
 #include "support/game_test.h"
 
 namespace kelvarra {
@@ -18,6 +20,11 @@ namespace {
 /// The giant clam of the home scene, played by calling what its buttons call.
 class ClamTest : public GameTest {
 protected:
+    void OnEngineStarted() override {
+        GameTest::OnEngineStarted();
+        Device::Get().rewardedVideo = std::make_unique<RecordedVideo>();
+    }
+
     void SetUp() override {
         Start();
         GameSettings::ShownClamTutorial = true;
@@ -136,7 +143,11 @@ TEST_F(ClamTest, TheSummaryAddsUpEachNameAndPaysIt_AndTheBonusPaysItOnceMore) {
     RunFor(4);
     EXPECT_EQ(CurrencyManager::AdaptPoints(), coins + 50);
     EXPECT_EQ(CurrencyManager::Gems(), gems + 5);
-    summary->OnAdBonus();
+    ASSERT_TRUE(summary->bonusButton->IsActiveSelf());
+    Tap("Clam Stats/Panel/Content/Buttons/Bonus");
+    RunFrames(2);
+    EXPECT_FALSE(summary->bonusButton->IsActiveSelf());
+    EXPECT_TRUE(summary->x2Bonus->IsActiveSelf());
     summary->OnAdBonus();
     RunFor(3);
     summary->OnAdBonus();
