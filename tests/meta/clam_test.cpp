@@ -4,6 +4,7 @@
 #include "core/wallet/currency_manager.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
+#include "meta/achievements/achievement.h"
 #include "meta/clam/clam_buttons.h"
 #include "meta/clam/clam_controller.h"
 #include "meta/clam/reward_bubble.h"
@@ -107,6 +108,16 @@ TEST_F(ClamTest, ATimeOutBurstsWhatIsLeftAndListsItAtNothing) {
     ASSERT_FALSE(summary->rewardRows.empty());
     for (const auto& [name, row] : summary->rewardRows) EXPECT_EQ(row->sumValue, 0) << name;
     EXPECT_EQ(CurrencyManager::AdaptPoints(), coins);
+}
+
+TEST_F(ClamTest, OnlyTheMinesThatAreSetOffCount) {
+    const Achievement& sweeper = Resources::Load<Achievement>("achievements/general/clam#mines");
+    Release(4, 100);
+    ASSERT_EQ(clam->releasedMines.size(), 4u);
+    clam->releasedMines.front()->Get<MineBubble>().PopMine();
+    RunFor(clam->bubbleTime + 6);
+    EXPECT_TRUE(World::FindAll<MineBubble>().empty());
+    EXPECT_EQ(sweeper.GetAchievementProgress(), 1);
 }
 
 TEST_F(ClamTest, AMineBlastBurstsTheBubblesNearItUnpaid) {

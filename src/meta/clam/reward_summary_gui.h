@@ -38,6 +38,8 @@ public:
     std::vector<std::pair<std::string, Ref<RewardRowGUI>>> rewardRows;
     Ref<SceneObject> rewardRow;
     Clip defaultMusic;
+    /// The home's music in hard mode.
+    Clip defaultMusicHM;
     /// Counts the gems won.
     Ref<Achievement> gemAchievement;
     Ref<Button> closeButton;
