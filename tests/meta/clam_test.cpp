@@ -4,12 +4,15 @@
 #include "core/wallet/currency_manager.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
+#include "meta/achievements/achievement.h"
 #include "meta/clam/clam_buttons.h"
 #include "meta/clam/clam_controller.h"
 #include "meta/clam/reward_bubble.h"
 #include "meta/clam/reward_summary_gui.h"
 #include "meta/rewards/clam_reward.h"
 #include "meta/rewards/reward_manager.h"
+#include "platform/device.h"
+#include "platform/recorders.h"
 #include "support/game_test.h"
 
 namespace kelvarra {
@@ -18,6 +21,11 @@ namespace {
 /// The giant clam of the home scene, played by calling what its buttons call.
 class ClamTest : public GameTest {
 protected:
+    void OnEngineStarted() override {
+        GameTest::OnEngineStarted();
+        Device::Get().rewardedVideo = std::make_unique<RecordedVideo>();
+    }
+
     void SetUp() override {
         Start();
         GameSettings::ShownClamTutorial = true;
@@ -102,18 +110,30 @@ TEST_F(ClamTest, ATimeOutBurstsWhatIsLeftAndListsItAtNothing) {
     EXPECT_EQ(CurrencyManager::AdaptPoints(), coins);
 }
 
+TEST_F(ClamTest, OnlyTheMinesThatAreSetOffCount) {
+    const Achievement& sweeper = Resources::Load<Achievement>("achievements/general/clam#mines");
+    Release(4, 100);
+    ASSERT_EQ(clam->releasedMines.size(), 4u);
+    clam->releasedMines.front()->Get<MineBubble>().PopMine();
+    RunFor(clam->bubbleTime + 6);
+    EXPECT_TRUE(World::FindAll<MineBubble>().empty());
+    EXPECT_EQ(sweeper.GetAchievementProgress(), 1);
+}
+
 TEST_F(ClamTest, AMineBlastBurstsTheBubblesNearItUnpaid) {
     int collected = 0;
     RewardBubble::OnBubbleReward.Subscribe(&*clam, [&] { ++collected; });
     SceneObject& mine = Resources::Template("scenes/home/clam/mine").Instantiate(Vec2(0, 0));
-    RewardBubble& near = Spawn("rewards/gems#small", Vec2(1, 0));
-    RewardBubble& far = Spawn("rewards/gems#small", Vec2(40, 0));
+    const Ref<RewardBubble> near = Spawn("rewards/gems#small", Vec2(1, 0));
+    const Ref<RewardBubble> far = Spawn("rewards/gems#small", Vec2(40, 0));
+    float paid = -1;
+    RewardBubble::OnBubblePop.Subscribe(&*clam, [&](RewardBubble& popped) { paid = popped.value; });
     RunFor(1.2f);
     mine.Get<MineBubble>().PopMine();
     RunFrames(1);
-    EXPECT_TRUE(near.Object().IsDestroyed());
-    EXPECT_FALSE(far.Object().IsDestroyed());
-    EXPECT_EQ(near.value, 0);
+    EXPECT_FALSE(near);
+    EXPECT_TRUE(far);
+    EXPECT_EQ(paid, 0);
     EXPECT_EQ(collected, 0);
 }
 
@@ -134,7 +154,11 @@ TEST_F(ClamTest, TheSummaryAddsUpEachNameAndPaysIt_AndTheBonusPaysItOnceMore) {
     RunFor(4);
     EXPECT_EQ(CurrencyManager::AdaptPoints(), coins + 50);
     EXPECT_EQ(CurrencyManager::Gems(), gems + 5);
-    summary->OnAdBonus();
+    ASSERT_TRUE(summary->bonusButton->IsActiveSelf());
+    Tap("Clam Stats/Panel/Content/Buttons/Bonus");
+    RunFrames(2);
+    EXPECT_FALSE(summary->bonusButton->IsActiveSelf());
+    EXPECT_TRUE(summary->x2Bonus->IsActiveSelf());
     summary->OnAdBonus();
     RunFor(3);
     summary->OnAdBonus();

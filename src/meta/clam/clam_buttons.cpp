@@ -43,8 +43,8 @@ void ClamButtonGUI::OnStart() {
 }
 
 void ClamButtonGUI::OnEnable() {
-    // A countdown is stopped while the tile is hidden; it picks up where the clock is now.
-    if (timerIsRunning) InitTimer();
+    // A countdown stops while the tile is hidden; it picks up where the clock is now.
+    if (RewardManager::Instance().timeInitiated) InitTimer();
 }
 
 void ClamButtonGUI::InitTimer() {
@@ -58,22 +58,24 @@ void ClamButtonGUI::InitTimer() {
         timeLeftLabel->Object().SetActive(false);
         return;
     }
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(RewardManager::Instance().TimeLeft());
+    ShowTimeLeft(left);
     if (!Object().IsActive()) return;
     timerIsRunning = true;
-    StartRoutine(Countdown());
+    StartRoutine(Countdown(left));
 }
 
-Routine ClamButtonGUI::Countdown() {
+void ClamButtonGUI::ShowTimeLeft(std::chrono::seconds left) const {
+    const std::chrono::hh_mm_ss clock(left);
+    if (clock.hours().count() > 0) return timeLeftLabel->SetText(fmt::format("{}h", clock.hours().count()));
+    if (clock.minutes().count() > 0) return timeLeftLabel->SetText(fmt::format("{}m", clock.minutes().count()));
+    timeLeftLabel->SetText(fmt::format("{}s", clock.seconds().count()));
+}
+
+Routine ClamButtonGUI::Countdown(std::chrono::seconds left) {
     RewardManager& rewards = RewardManager::Instance();
-    auto left = std::chrono::duration_cast<std::chrono::seconds>(rewards.TimeLeft());
     while (true) {
-        const std::chrono::hh_mm_ss clock(left);
-        if (clock.hours().count() > 0)
-            timeLeftLabel->SetText(fmt::format("{}h", clock.hours().count()));
-        else if (clock.minutes().count() > 0)
-            timeLeftLabel->SetText(fmt::format("{}m", clock.minutes().count()));
-        else
-            timeLeftLabel->SetText(fmt::format("{}s", clock.seconds().count()));
+        ShowTimeLeft(left);
         co_await Helper::GetRealWait(1);
         left -= std::chrono::seconds(1);
         if (rewards.IsDailyRewardAvailable()) break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 
@@ -27,7 +29,8 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
-    Routine Countdown();
+    void ShowTimeLeft(std::chrono::seconds left) const;
+    Routine Countdown(std::chrono::seconds left);
 };
 
 /// The button that opens the clam: with a clam that is owned, else with the free one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/currency_manager.h"
 #include "engine/animation/tween.h"
@@ -45,6 +46,7 @@ void RewardSummaryGUI::Describe(Schema<RewardSummaryGUI>& type) {
     type.Field("summaryList", &RewardSummaryGUI::summaryList).Required();
     type.Field("rewardRow", &RewardSummaryGUI::rewardRow).Required();
     type.Field("defaultMusic", &RewardSummaryGUI::defaultMusic);
+    type.Field("defaultMusicHM", &RewardSummaryGUI::defaultMusicHM);
     type.Field("gemAchievement", &RewardSummaryGUI::gemAchievement);
     type.Field("closeButton", &RewardSummaryGUI::closeButton).Required();
     type.Field("openButton", &RewardSummaryGUI::openButton).Required();
@@ -137,7 +139,8 @@ void RewardSummaryGUI::Pay(const RewardRowGUI& row) const {
 }
 
 void RewardSummaryGUI::PlayDefaultMusic() const {
-    if (const Ref<SoundManager> sound = SoundManager::Existing()) sound->PlayMusic(defaultMusic, true);
+    const Clip& music = GameSettings::HardMode() ? defaultMusicHM : defaultMusic;
+    if (const Ref<SoundManager> sound = SoundManager::Existing()) sound->PlayMusic(music, true);
 }
 
 }  // namespace kelvarra

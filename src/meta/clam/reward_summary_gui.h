@@ -38,6 +38,8 @@ public:
     std::vector<std::pair<std::string, Ref<RewardRowGUI>>> rewardRows;
     Ref<SceneObject> rewardRow;
     Clip defaultMusic;
+    /// The home's music in hard mode.
+    Clip defaultMusicHM;
     /// Counts the gems won.
     Ref<Achievement> gemAchievement;
     Ref<Button> closeButton;
@@ -52,6 +54,7 @@ public:
     void DisplaySummary();
     /// Pays every row a second time, once.
     void OnAdBonus();
+    /// Bound to the panel's hiding.
     void PlayDefaultMusic() const;
 
     static void Describe(Schema<RewardSummaryGUI>& type);
@@ -59,7 +62,6 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override { DisplaySummary(); }
-    void OnDisable() override { PlayDefaultMusic(); }
 
     Routine Payout();
     void Pay(const RewardRowGUI& row) const;

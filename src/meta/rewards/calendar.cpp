@@ -70,8 +70,9 @@ void DailyRewardGUI::Refresh() {
 }
 
 void DailyRewardGUI::ClaimReward() {
-    // Only the day that is due pays, and only once, however fast it is tapped.
-    if (day != GameSettings::DayProgress || !(timer->IsTimeCompleted() || Engine::IsDebug())) return;
+    // Only the day that is due pays, and only once, however fast it is tapped. A debug build may claim any day.
+    const bool due = day == GameSettings::DayProgress && timer->IsTimeCompleted();
+    if (!due && !Engine::IsDebug()) return;
     SoundManager::PlayRandomSfx(reward->popSFX);
     GameSettings::DayProgress += 1;
     reward->GetReward(Object());
