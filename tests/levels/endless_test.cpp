@@ -1,7 +1,9 @@
 #include "core/saves/local_repository.h"
+#include "core/sound/sound_manager.h"
 #include "creatures/attacks/attack.h"
 #include "creatures/behaviours/ability_seeking.h"
 #include "creatures/life/creature_life.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/terrain/terrain.h"
@@ -48,7 +50,8 @@ assets:
         StartArena(R"(
 - {use: interface/boss_banner}
 - name: Endless
-  InfinityManager: {bossIntro: Boss Banner, themes: [ff0000, 00ff00], terrains: [Rock], backgroundTerrains: [Far rock]}
+  InfinityManager: {bossIntro: Boss Banner, themes: [ff0000, 00ff00], terrains: [Rock], backgroundTerrains: [Far rock],
+                   backgroundMusic: [music/reef, music/kelp]}
 - {name: Rock, use: scenery/reef/terrain, at: [0, 200], Terrain: {points: [[0, 0], [10, 0], [5, 5]]}}
 - {name: Far rock, use: scenery/reef/terrain, at: [0, 220], Terrain: {points: [[0, 0], [10, 0], [5, 5]]}}
 )" + objects,
@@ -85,22 +88,24 @@ TEST_F(EndlessTest, TheLevelBarFillsFromTheStartOfTheLevel) {
     EXPECT_EQ(InfinityLevelGUI::Fill(18.5f, 2, 100), 0) << "past the next threshold";
 }
 
-TEST_F(EndlessTest, TheLookChangesAtTheTenthLevelAndNotTheEleventh) {
+TEST_F(EndlessTest, TheLookAndTheMusicChangeAtTheTenthLevelAndNotTheEleventh) {
     StartEndless();
     for (int level = 2; level < 10; ++level) Manager().NextLevel();
     RunFor(0.2f);
     EXPECT_EQ(Manager().colorIndex, 0);
     Manager().NextLevel();
-    RunFor(0.2f);
+    RunFor(1.2f);
     EXPECT_EQ(Manager().colorIndex, 1);
+    EXPECT_EQ(SoundManager::Instance().musicSource->clip, Clip("music/kelp"));
     EXPECT_EQ(The<Terrain>("Rock").Tint().colors.At(0), (Color{0, 1, 0, 1}));
     const Color background = Camera::Main()->backgroundColor;
     EXPECT_NEAR(background.g, 0.9f, 0.001f);
     EXPECT_EQ(The<Terrain>("Far rock").Tint().colors.At(0), background);
 
     Manager().NextLevel();
-    RunFor(0.2f);
+    RunFor(1.2f);
     EXPECT_EQ(Manager().colorIndex, 1);
+    EXPECT_EQ(Manager().musicIndex, 1);
 }
 
 TEST_F(EndlessTest, EveryThirdOpenedClamLetsTheSocketsTakePearlsAgain) {
