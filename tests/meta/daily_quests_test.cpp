@@ -159,6 +159,16 @@ TEST_F(DailyQuestsTest, NewQuestsForTheDeepLeaveTheKelvarraRowsAlone) {
     DailyQuestManager::OnResetAll.Subscribe(&Quests(),
                                             [&](const std::vector<DailyQuestProgress>& rows) { announced = rows; });
 
+    DailyQuestProgress boss = RowOf(3);
+    boss.isClaimed = true;
+    Store(boss);
+    Quests().NewDailyQuests(false);
+    EXPECT_EQ(RowOf(3).questKey, "hammerjaw") << "the boss slot keeps to bosses";
+    EXPECT_FALSE(RowOf(3).isClaimed);
+    kelvarra = RowOf(1);
+    kelvarra.isClaimed = true;
+    Store(kelvarra);
+
     Quests().NewDailyQuests(true);
     EXPECT_TRUE(RowOf(1).isClaimed);
     EXPECT_FALSE(RowOf(1, true).isClaimed);
