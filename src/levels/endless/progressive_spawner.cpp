@@ -60,10 +60,21 @@ void ProgressiveSpawner::SpawnCreature() {
     const int index = random.Int(0, static_cast<int>(activeEvents.size()));
     const SpawnEvent& event = *activeEvents[index];
     Log::Debug("rnd: {} : {}", index, event.objectToSpawn->Name());
+    ClearTaken();
+    const bool isPooled = dynamic_cast<const kelvarra::SpawnCreature*>(&event) != nullptr;
     for (int count = event.DrawCount(); count > 0; --count) {
         const Vec2 scatter = random.InCircle() * radius * event.positionRange.GetRandomValue();
-        event.Spawn(Position() + scatter, random.Float(0, 360));
+        const Ref<SceneObject> made = event.Spawn(Position() + scatter, random.Float(0, 360));
+        if (made && !isPooled) placed_.push_back(made);
     }
+}
+
+void ProgressiveSpawner::ClearTaken() {
+    // A shell that has been picked up only hides, and a long run would gather thousands.
+    std::erase_if(placed_, [](const Ref<SceneObject>& made) {
+        if (made && !made->IsActive()) made->Destroy();
+        return !made || !made->IsActive();
+    });
 }
 
 }  // namespace kelvarra

@@ -30,6 +30,11 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    /// Removes what it placed that has since been taken.
+    void ClearTaken();
+
+    /// The objects that it made new, rather than took from a pool.
+    std::vector<Ref<SceneObject>> placed_;
 };
 
 }  // namespace kelvarra

@@ -114,7 +114,10 @@ void DailyQuestManager::Replace(bool isDeep, bool (*needsNew)(const DailyQuestPr
     std::vector<DailyQuestProgress> replaced;
     for (const DailyQuestProgress& old : repository.SearchFor(Where(&DailyQuestProgress::isDeep) == isDeep)) {
         if (!needsNew(old)) continue;
-        std::optional<DailyQuestProgress> row = GetNewQuest(old.questSlot, "", QuestType::Eat, isDeep);
+        // A slot keeps its kind, so that the boss card does not turn into a second eating card.
+        const Ref<DailyQuest> current = FindQuest(old.questKey, isDeep);
+        std::optional<DailyQuestProgress> row =
+            GetNewQuest(old.questSlot, "", current ? current->type : QuestType::Eat, isDeep);
         if (!row) continue;
         row->id = old.id;
         row->SetKey(old.GetKey());

@@ -71,9 +71,9 @@ public:
     /// The same, to the nearest whole number, halves to even.
     static int ShellPrice(int level);
 
-    /// New eating quests for the claimed rows of that depth.
+    /// New quests, of the same kinds, for the claimed rows of that depth.
     void NewDailyQuests(bool isDeep);
-    /// New eating quests for the rows of that depth that are not both claimed and completed.
+    /// New quests, of the same kinds, for the rows of that depth that are not both claimed and completed.
     void ResetDailyQuests(bool isDeep);
 
     int& RewardProgress(bool isDeep) { return isDeep ? deepRewardProgress : kelvarraRewardProgress; }

@@ -165,6 +165,7 @@ void WeeklyProgress::NextLevel(bool deep) {
     ++levelIndex;
     if (levelIndex < static_cast<int>(progressUIList.size()) && progressUIList[levelIndex]) {
         progressUIList[levelIndex]->SetCurrent(true);
+        scrollRect->Reveal(progressUIList[levelIndex]->Object());
     } else {
         LoadRepeatingReward();
     }

@@ -20,8 +20,8 @@
 namespace kelvarra {
 namespace {
 
-/// The buttons that lead through cutscenes, conversations and prompts.
-constexpr std::array kPrompts{"Skip", "Next"};
+/// The buttons that lead through cutscenes, conversations and prompts, and back out of a shop.
+constexpr std::array kPrompts{"Skip", "Next", "Back to the fight"};
 constexpr float kPlanInterval = 0.3f;
 /// Food this near is taken on the way to anything.
 constexpr float kSnackDistance = 16;
