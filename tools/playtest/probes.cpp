@@ -14,6 +14,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/currency_manager.h"
 #include "creatures/bosses/limbed_boss.h"
+#include "creatures/bosses/ombrisk.h"
 #include "creatures/life/creature_life.h"
 #include "engine/audio/audio_source.h"
 #include "engine/command_line.h"
@@ -107,10 +108,12 @@ std::string BossState(const std::string& field) {
     if (field == "defeated") return Text(boss->IsDefeated());
     if (field == "x") return Text(boss->Position().x);
     if (field == "y") return Text(boss->Position().y);
-    const Ref<LimbedBoss> limbed = boss.As<LimbedBoss>();
-    if (field == "life") return limbed ? Text(limbed->totalLife) : kNone;
-    if (field == "phase") return limbed ? Text(static_cast<int>(limbed->currentPhase) + 1) : kNone;
-    throw UsageError("unknown boss probe " + field);
+    const Ref<PhasedBoss> phased = boss.As<PhasedBoss>();
+    if (field == "phase") return phased ? Text(static_cast<int>(phased->currentPhase) + 1) : kNone;
+    if (field != "life") throw UsageError("unknown boss probe " + field);
+    if (const Ref<LimbedBoss> limbed = boss.As<LimbedBoss>()) return Text(limbed->totalLife);
+    if (const Ref<Ombrisk> clam = boss.As<Ombrisk>()) return Text(clam->life->Life());
+    return kNone;
 }
 
 /// Of several labels of that name, one that is active.

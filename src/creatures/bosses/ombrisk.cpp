@@ -97,10 +97,11 @@ Routine Ombrisk::StartEncounterRoutine() {
     FirstPhase();
 }
 
+// Its tongue can be bitten during the introduction already: a phase reached meanwhile stands, and its shell has the
+// brood in hand.
 void Ombrisk::FirstPhase() {
-    currentPhase = Phase::First;
     CameraFollow::ShakeMain(CameraShake::Light);
-    creatureSpawner->StartSpawning();
+    if (currentPhase == Phase::First) creatureSpawner->StartSpawning();
 }
 
 // A phase that follows quickly on another starts its shell again, beside the one that is still running.
@@ -194,12 +195,16 @@ void Ombrisk::OnConsume(RigidBody&) {
     SoundManager::PlayRandomSfx(consumeSFX);
 }
 
-// Its life's last hit raises no damaged event, so the banner is told here that it is empty.
+// Its life's last hit raises no damaged event, so the banner is told here that it is empty; and a routine that went on
+// would set its brood spawning again.
 void Ombrisk::OnDeath() {
     if (!ClaimDefeat()) return;
     encounterEnded = true;
     StopAllRoutines();
     creatureSpawner->StopSpawning();
+    // Limp, it is no longer there to be bitten.
+    SetTongueCollidersEnabled(false);
+    mouthCollider->SetEnabled(false);
     ReportLife();
 }
 

@@ -91,6 +91,16 @@ TEST_F(OmbriskTest, ItsPhasesFollowItsLifeForwardOnly) {
     }
 }
 
+TEST_F(OmbriskTest, AHitDuringItsIntroductionIsNotUndoneWhenTheFightBegins) {
+    StartArena("- {use: interface/boss_banner}\n- {use: test/ombrisk, at: [0, 100]}");
+    Fish().life->invincible = true;
+    Hit(0);
+    Hit(6);
+    ASSERT_EQ(Boss().currentPhase, Phase::Second);
+    RunFor(6);
+    EXPECT_EQ(Boss().currentPhase, Phase::Second);
+}
+
 TEST_F(OmbriskTest, TheSecondPhaseShakesDownOneUrchinMoreThanItNamesAndTheThirdAll) {
     for (const auto& [damage, dropped] : {std::pair{5.f, 6}, std::pair{11.f, 10}}) {
         SCOPED_TRACE(damage);
