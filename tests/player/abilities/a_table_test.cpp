@@ -271,6 +271,18 @@ TEST_F(ReefFishAbilityTest, InkStunsWhatSwimsIntoItForASecond) {
     EXPECT_TRUE(Wild("Chaser").biteAttack->isActive);
 }
 
+TEST_F(ReefFishAbilityTest, InkDoesNotCutShortALockThatWasThereBefore) {
+    StartAs("characters/squid", "- {use: test/dummy, name: Chaser, at: [-6, 0]}");
+    Hold chargingUp = Wild("Chaser").HoldActions();
+    Shipped("ink#rank2").Activate(Fish());
+    const InkParticle& ink = Fish().propell->Get<InkParticle>();
+    ASSERT_TRUE(RunUntil([&ink] { return !ink.stunnedCreatures.empty(); }, 1.5f));
+    RunFor(4);
+    EXPECT_TRUE(Wild("Chaser").actionLocked);
+    chargingUp.Release();
+    EXPECT_FALSE(Wild("Chaser").actionLocked);
+}
+
 TEST_F(ReefFishAbilityTest, AWildSquidsInkLetsTheFishGoWhenTheSquidDies) {
     StartWith(Kinds()[4], {8, 0});
     CreatureAI& squid = Wild("Wild");
