@@ -23,14 +23,15 @@ namespace {
 // The turtle, puffer, squid, crab and sea star, each with the abilities it ships with, fired from their assets on the
 // played fish and on a wild creature that carries the same parts.
 
-/// What an ability may change on its user, and must give back.
+/// What an ability may change on its user, and must give back. A shield bubble is left out: it wears away by itself,
+/// and comes back with a fish that was switched away.
 std::string StateOf(const Creature& user) {
     const auto flag = [&user](const char* name) { return user.animator && user.animator->GetBool(name); };
     const auto* fish = dynamic_cast<const Player*>(&user);
     const auto* ai = dynamic_cast<const CreatureAI*>(&user);
     return fmt::format(
         "damageable {} biteSizeRule {} biteType {} speed {} gravity {} layer {} alpha {} steered {} ramming {} "
-        "shelled {} holding {} thrusting {} flags {}{}{}",
+        "shelled {} holding {} thrusting {} Shelled {} isPuffed {} Charge {}",
         user.life->IsDamageable(), user.biteAttack->sizeDoesMatter, static_cast<int>(user.biteAttack->attackType),
         user.movementSpeed.GetValue(), user.cRigidBody2D->gravityScale, user.Object().GetLayer().index,
         user.cSpriteMeshInstace->color.a, fish ? fish->inputController->IsEnabled() : !ai->actionLocked,
@@ -268,6 +269,18 @@ TEST_F(ReefFishAbilityTest, InkStunsWhatSwimsIntoItForASecond) {
     RunFor(4);
     EXPECT_FALSE(Wild("Chaser").actionLocked);
     EXPECT_TRUE(Wild("Chaser").biteAttack->isActive);
+}
+
+TEST_F(ReefFishAbilityTest, InkDoesNotCutShortALockThatWasThereBefore) {
+    StartAs("characters/squid", "- {use: test/dummy, name: Chaser, at: [-6, 0]}");
+    Hold chargingUp = Wild("Chaser").HoldActions();
+    Shipped("ink#rank2").Activate(Fish());
+    const InkParticle& ink = Fish().propell->Get<InkParticle>();
+    ASSERT_TRUE(RunUntil([&ink] { return !ink.stunnedCreatures.empty(); }, 1.5f));
+    RunFor(4);
+    EXPECT_TRUE(Wild("Chaser").actionLocked);
+    chargingUp.Release();
+    EXPECT_FALSE(Wild("Chaser").actionLocked);
 }
 
 TEST_F(ReefFishAbilityTest, AWildSquidsInkLetsTheFishGoWhenTheSquidDies) {
