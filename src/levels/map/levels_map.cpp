@@ -8,6 +8,7 @@
 #include "levels/map/map_camera.h"
 #include "levels/map/waypoints_mover.h"
 #include "meta/challenges/challenge.h"
+#include "meta/challenges/challenges_panel.h"
 #include "meta/characters/character_manager.h"
 #include "ui/navigation/screen_player.h"
 
@@ -73,6 +74,8 @@ void LevelsMap::OnWake() {
     Instance = this;
     Character::OnFriendActivated.Subscribe(this, &LevelsMap::OnFriendActivated);
     CharacterManager::OnCharacterActivated.Subscribe(this, &LevelsMap::OnCharacterActivated);
+    ChallengeCardUI::onChallengeActivated.Subscribe(this,
+                                                    [this](Challenge& activated) { OnChallengeActivated(&activated); });
 }
 
 void LevelsMap::OnStart() {
