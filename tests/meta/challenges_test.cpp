@@ -5,6 +5,7 @@
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "levels/map/levels_map.h"
 #include "meta/achievements/achievement.h"
 #include "meta/challenges/challenge.h"
 #include "meta/challenges/challenges_gui.h"
@@ -81,6 +82,7 @@ TEST_F(ChallengesTest, CardsOpenOneAfterAnotherAndAClaimPaysOnce) {
     Card(1).OnActivateClicked();
     Card(1).OnActivateClicked();
     EXPECT_EQ(LocalRepository::Instance().GetAll<ChallengeProgress>().size(), 1u);
+    EXPECT_EQ(LevelsMap::challenge, &Hunt("one")) << "the map marks it, to charge its attempts";
     RunFor(1);
     EXPECT_TRUE(Card(1).challengeCard->IsActiveSelf());
 

@@ -4,6 +4,7 @@
 #include "core/wallet/currency_manager.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "meta/achievements/achievement.h"
 #include "meta/clam/clam_buttons.h"
 #include "meta/clam/clam_controller.h"
@@ -14,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/recorders.h"
 #include "support/game_test.h"
+#include "ui/widgets/introduction_tutorial.h"
 
 namespace kelvarra {
 namespace {
@@ -165,6 +167,27 @@ TEST_F(ClamTest, TheSummaryAddsUpEachNameAndPaysIt_AndTheBonusPaysItOnceMore) {
     RunFor(3);
     EXPECT_EQ(CurrencyManager::AdaptPoints(), coins + 100);
     EXPECT_EQ(CurrencyManager::Gems(), gems + 10);
+}
+
+TEST_F(ClamTest, TheFirstPlayEndsAtItsFifthBubbleAndItsGiftIsGivenOnce) {
+    GameSettings::ShownClamTutorial = false;
+    IntroductionTutorial& tutorial = The<IntroductionTutorial>("Clam tutorial");
+    tutorial.StartTutorial();
+    tutorial.PlayNext();
+    const int gems = CurrencyManager::Gems();
+    for (int popped = 0; popped < 5; ++popped) {
+        ASSERT_TRUE(RunUntil([] { return !Afloat().empty() && Afloat().front()->Object().Scale().x > 0.1f; }, 3));
+        clam->ClaimTutorialReward();
+        Afloat().front()->PopBubble();
+        RunFrames(1);
+    }
+    EXPECT_EQ(CurrencyManager::Gems(), gems) << "a gift before the fifth bubble";
+    EXPECT_EQ(The<Label>("Clam tutorial/Counter/Count").Text(), "5/5");
+    RunFor(1.5f);
+    EXPECT_TRUE(Afloat().empty());
+    clam->ClaimTutorialReward();
+    clam->ClaimTutorialReward();
+    EXPECT_EQ(CurrencyManager::Gems(), gems + clam->tutorialEndReward->value);
 }
 
 TEST_F(ClamTest, AnOwnedClamIsOpenedBeforeTheFreeOne) {

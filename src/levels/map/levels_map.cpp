@@ -9,6 +9,7 @@
 #include "levels/map/map_camera.h"
 #include "levels/map/waypoints_mover.h"
 #include "meta/challenges/challenge.h"
+#include "meta/challenges/challenges_panel.h"
 #include "meta/characters/character_manager.h"
 #include "ui/navigation/screen_player.h"
 
@@ -75,6 +76,8 @@ void LevelsMap::OnWake() {
     Character::OnFriendActivated.Subscribe(this, &LevelsMap::OnFriendActivated);
     CharacterManager::OnCharacterActivated.Subscribe(this, &LevelsMap::OnCharacterActivated);
     SyncManager::OnLoadComplete.Subscribe(this, &LevelsMap::OnLoadComplete);
+    ChallengeCardUI::onChallengeActivated.Subscribe(this,
+                                                    [this](Challenge& activated) { OnChallengeActivated(&activated); });
 }
 
 void LevelsMap::OnStart() {
