@@ -1,12 +1,18 @@
+#include <set>
+
 #include "core/flow/game_manager.h"
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
 #include "core/wallet/currency_manager.h"
+#include "creatures/life/creature_life.h"
+#include "engine/data/enum_names.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "levels/endless/spawn_events.h"
+#include "levels/pickups/collectable.h"
 #include "meta/characters/character_manager.h"
 #include "meta/quests/daily_quest_manager.h"
 #include "meta/quests/daily_quest_ui.h"
@@ -249,6 +255,42 @@ TEST_F(DailyQuestsTest, TheTradeDeskTakesNoShellsForARewardItCannotPay) {
     EXPECT_EQ(CurrencyManager::GemShell(), 1);
     EXPECT_EQ(CurrencyManager::Gems(), gems + 5);
     EXPECT_FALSE(desk.notification->IsActive());
+}
+
+/// The shipped pools, against what their arenas really bring.
+class ShippedQuestsTest : public GameTest {};
+
+TEST_F(ShippedQuestsTest, EveryPoolOffersTwoOfEachKindAtFirstAndEveryTargetComesInItsArena) {
+    Start();
+    const std::pair<const char*, const char*> arenas[] = {{"levels/endless/brawl", "levels/endless/brawl_spawns#table"},
+                                                          {"levels/endless/deep", "levels/endless/deep_spawns#table"}};
+    for (const bool isDeep : {false, true}) {
+        const auto& [scene, table] = arenas[isDeep];
+        std::set<std::string> creatures;
+        std::set<CollectableType> pickups;
+        const auto note = [&](const SceneObject& root) {
+            for (const auto& life : root.FindAllInChildren<CreatureLife>()) creatures.insert(life->creatureKey);
+            for (const auto& pickup : root.FindAllInChildren<Collectable>()) pickups.insert(pickup->type);
+        };
+        for (const auto& entry : Resources::Load<SpawnEventConfiguration>(table).spawnEvents)
+            note(*entry->objectToSpawn);
+        LoadScene(scene);
+        note(World::Scene());
+
+        std::map<QuestType, int> atFirst;
+        for (const auto& quest :
+             isDeep ? DailyQuestManager::Instance().deepQuests : DailyQuestManager::Instance().dailyQuests) {
+            EXPECT_EQ(quest->isDeepQuest, isDeep) << quest->Path();
+            if (quest->anchor == 1) ++atFirst[quest->type];
+            if (quest->type == QuestType::Shell) {
+                EXPECT_TRUE(pickups.contains(quest->collectType)) << quest->Path();
+            } else {
+                EXPECT_TRUE(creatures.contains(quest->questKey)) << quest->Path();
+            }
+        }
+        for (const QuestType type : {QuestType::Eat, QuestType::Boss, QuestType::Shell})
+            EXPECT_GE(atFirst[type], 2) << scene << " " << EnumName(type);
+    }
 }
 
 }  // namespace
