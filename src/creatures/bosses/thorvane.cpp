@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/log.h"
 #include "engine/physics/colliders.h"
+#include "engine/scene/scope_guard.h"
 #include "levels/gimmicks/force_manipulator.h"
 #include "levels/gimmicks/mine_spawner.h"
 #include "levels/pickups/containers.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kEncounterStarted = "EncounterStarted";
 constexpr std::string_view kIsDefeated = "IsDefeated";
 constexpr std::string_view kDamaged = "Damaged";
 constexpr std::string_view kPhase = "Phase";
+constexpr std::string_view kShielded = "Shielded";
 
 }  // namespace
 
@@ -49,15 +51,14 @@ void Thorvane::Validate() const {
     animator->ExpectBool(kIsDefeated);
     animator->ExpectTrigger(kDamaged);
     animator->ExpectInteger(kPhase);
+    animator->ExpectBool(kShielded);
 }
 
 void Thorvane::OnEncounter() {
     totalLife = maxLife;
     Log::Info("Player Entered");
     animator->SetBool(kEncounterStarted, true);
-    for (const Ref<Collider>& claw : {leftClaw, rightClaw}) {
-        if (claw) claw->SetEnabled(true);
-    }
+    SetClawsEnabled(true);
     if (forceMan) forceMan->Activate();
     PlayMusic(backgroundMusic);
     onEncounterStarted.Raise();
@@ -70,6 +71,12 @@ void Thorvane::OnHit(Attack& attack) {
     if (totalLife <= 0) {
         animator->SetBool(kIsDefeated, true);
         if (forceMan) forceMan->Deactivate();
+        // Beaten, it is no longer there to be bitten, and calls no more of its kind.
+        SetClawsEnabled(false);
+        StopAllRoutines();
+        for (const Ref<CreatureSpawner>& spawner : {secondPhaseCreatureSpawner, thirdPhaseCreatureSpawner}) {
+            if (spawner) spawner->StopSpawning();
+        }
         if (invisibleWall) invisibleWall->SetActive(false);
         Succumb();
         if (life) onDestroyed.Raise(*life);
@@ -95,7 +102,15 @@ void Thorvane::EnterPhase() {
     ReportPhase();
 }
 
+// It guards itself with its claws for a while, so that each phase is fought.
 Routine Thorvane::ShieldRoutine() {
+    Hold guarded;
+    for (const Ref<Collider>& claw : {leftClaw, rightClaw}) {
+        if (const Ref<Destructible> part = claw ? claw->Find<Destructible>() : nullptr)
+            guarded += part->HoldUndamageable();
+    }
+    animator->SetBool(kShielded, true);
+    const ScopeGuard lowerGuard([this] { animator->SetBool(kShielded, false); });
     if (IsHardMode()) {
         for (const Ref<MineSpawner>& mines : mineSpawners) mines->StartSpawning();
     }
@@ -107,6 +122,16 @@ Routine Thorvane::ShieldRoutine() {
     }
     if (IsHardMode()) {
         for (const Ref<MineSpawner>& mines : mineSpawners) mines->StopSpawning();
+    }
+}
+
+// What marks a claw as a place to bite, below it, comes and goes with it.
+void Thorvane::SetClawsEnabled(bool enabled) const {
+    for (const Ref<Collider>& claw : {leftClaw, rightClaw}) {
+        if (!claw) continue;
+        claw->SetEnabled(enabled);
+        if (const Ref<Destructible> part = claw->Find<Destructible>()) part->SetDamageable(enabled);
+        for (const auto& mark : claw->Object().Children()) mark->SetActive(enabled);
     }
 }
 

@@ -46,6 +46,7 @@ private:
     void OnEncounter() override;
     void OnHit(Attack& attack) override;
     void EnterPhase();
+    void SetClawsEnabled(bool enabled) const;
     Routine ShieldRoutine();
 };
 

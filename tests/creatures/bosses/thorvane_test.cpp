@@ -14,7 +14,7 @@ protected:
     ThorvaneTest() {
         Write("test/thorvane", R"(
 name: Thorvane
-Animator: {controller: {triggers: [Damaged], booleans: [EncounterStarted, IsDefeated], integers: [Phase], states: {idle: {}}}}
+Animator: {controller: {triggers: [Damaged], booleans: [EncounterStarted, IsDefeated, Shielded], integers: [Phase], states: {idle: {}}}}
 Thorvane:
   animator: .
   intro: Boss Banner/BossIntro
