@@ -208,9 +208,12 @@ void Ombrisk::OnDeath() {
     ReportLife();
 }
 
+// What marks a part of the tongue as a place to bite, below it, comes and goes with it.
 void Ombrisk::SetTongueCollidersEnabled(bool enabled) const {
     for (const Ref<Collider>& collider : tongueColliders) {
-        if (collider) collider->SetEnabled(enabled);
+        if (!collider) continue;
+        collider->SetEnabled(enabled);
+        for (const auto& mark : collider->Object().Children()) mark->SetActive(enabled);
     }
 }
 
