@@ -76,8 +76,6 @@ struct AbilityRow {
     /// How long a use lasts, and a moment in the middle of it, when it is cut short.
     float seconds;
     float midway;
-    /// A wild use ends with its user: nothing of it hurts the player's fish once the user is dead.
-    bool fizzles = false;
     /// What a wild use did to the player's fish runs its time even when the user dies first: a stun that has landed.
     bool lingers = false;
     /// Readies the sea for a use, and tells whether it is ready.

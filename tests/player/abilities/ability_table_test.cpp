@@ -348,8 +348,7 @@ const AbilityRow kRows[] = {
      .asPlayer = SmashedTheTarget,
      .asWild = FishHurt,
      .seconds = 1.5f,
-     .midway = 0.2f,
-     .fizzles = true},
+     .midway = 0.2f},
     {.kind = "AngelKiss",
      .fish = "lumi",
      .ability = "abilities/angel_kiss#rank1",
@@ -360,8 +359,7 @@ const AbilityRow kRows[] = {
      .asPlayer = SmashedTheTarget,
      .asWild = FishHurt,
      .seconds = 2.5f,
-     .midway = 0.5f,
-     .fizzles = true},
+     .midway = 0.5f},
     {.kind = "CoralSong",
      .fish = "seahorse",
      .ability = "abilities/coral_song#rank1",
@@ -610,8 +608,8 @@ TEST_P(AbilityTableTest, AWildCreatureThatDiesMidwayLeavesNothingBehind) {
     if (!GetParam().lingers) EXPECT_EQ(LastingState::Of(Fish()), pip) << "at once";
     RunFor(GetParam().seconds);
     EXPECT_EQ(LastingState::Of(Fish()), pip) << "long after";
-    // A blast that the player's fish carries for its creature fizzles with it.
-    if (GetParam().fizzles) EXPECT_EQ(Player::GetCurrentLife(), life);
+    // Nor does it hurt: a blast that the player's fish carries for its creature fizzles with it.
+    EXPECT_EQ(Player::GetCurrentLife(), life);
 }
 
 INSTANTIATE_TEST_SUITE_P(Abilities, AbilityTableTest, ::testing::ValuesIn(kRows),
