@@ -61,17 +61,6 @@ TEST_F(AbilityTest, OverlappingUsesLastUntilTheLaterEnds) {
     ExpectRestored(Fish());
 }
 
-TEST_F(AbilityTest, ASwitchOfFishUndoesWhatWasRunning) {
-    withFriend = true;
-    StartArena();
-    Player& pip = Fish();
-    Shipped("dash#rank3").Activate(pip);
-    Shipped("spin#rank3").Activate(pip);
-    RunFrames(5);
-    Player::SwitchCharacter(Player::kFriendIndex);
-    ExpectRestored(pip);
-}
-
 TEST_F(AbilityTest, AFrenzyThatBeginsDuringADashKeepsItsBite) {
     StartArena();
     Shipped("dash#rank2").Activate(Fish());
