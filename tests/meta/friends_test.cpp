@@ -1,12 +1,19 @@
 #include "core/saves/local_repository.h"
+#include "core/wallet/currency_manager.h"
+#include "engine/data/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "meta/achievements/achievement.h"
 #include "meta/characters/character_manager.h"
 #include "meta/characters/friends/get_friend_ui.h"
 #include "support/game_test.h"
 
 namespace kelvarra {
 namespace {
+
+Character& Cast(int index) {
+    return *CharacterManager::Instance().characters[index];
+}
 
 /// A cast of five: the starter and four others.
 class FriendsTest : public GameTest {
@@ -28,8 +35,6 @@ assets:
   GetFriendButton: {background: ./Image, label: ./Face/Caption/Label, button: ./Button}
 )");
     }
-
-    static Character& Cast(int index) { return *CharacterManager::Instance().characters[index]; }
 
     /// Raises the friendship of the main fish with `index` to `level`.
     static void Befriend(int index, int level) {
@@ -54,6 +59,52 @@ TEST_F(FriendsTest, TheDrawButtonClosesOnceEveryFishIsABestFriend) {
     EXPECT_FALSE(GetFriendUI::HasAvailableFriends());
     EXPECT_FALSE(The<Button>("Draw").interactable);
     EXPECT_EQ(The<Label>("Draw/Face/Caption").Text(), "All friends unlocked!");
+}
+
+/// The draw of the home scene, for a fish with one other in the cast.
+class FriendDrawTest : public GameTest {
+protected:
+    void SetUp() override {
+        Write("cast", R"(
+assets:
+  main: {extends: characters/pip, Character: {key: main}}
+  a: {extends: characters/eel, Character: {key: a, challenges: []}}
+)");
+        Write("Singletons/CharacterManager", "CharacterManager: {characters: [cast#main, cast#a]}");
+        Start();
+        LoadScene("scenes/home");
+        RunFor(1);
+    }
+
+    static Achievement& Feat(const std::string& name) {
+        return Resources::Load<Achievement>("achievements/general/collection#" + name);
+    }
+
+    void Draw() {
+        GetFriendUI& draw = The<GetFriendUI>("GetFriend");
+        draw.GetRandomFriend();
+        ASSERT_TRUE(RunUntil([&] { return !draw.isPlaying; }, 10));
+    }
+};
+
+TEST_F(FriendDrawTest, ANewFriendAndABestFriendEachAdvanceTheirAchievement) {
+    CurrencyManager::AddCurrency(4, nullptr, CurrencyType::FriendToken, "gift");
+    const int tokens = CurrencyManager::FriendTokens();
+    Draw();
+    EXPECT_EQ(Feat("friends").GetAchievementProgress(), 1);
+    EXPECT_EQ(Feat("best_friends").GetAchievementProgress(), 0);
+    Draw();
+    EXPECT_EQ(Feat("friends").GetAchievementProgress(), 1) << "a closer friend is not a new one";
+    EXPECT_EQ(Feat("best_friends").GetAchievementProgress(), 0);
+    Draw();
+    EXPECT_EQ(Feat("best_friends").GetAchievementProgress(), 1);
+    EXPECT_EQ(Cast(0).GetFriendProgress("a")->level, 3);
+
+    // No one is left to draw: the last token stays, and nothing more is counted.
+    Draw();
+    EXPECT_EQ(CurrencyManager::FriendTokens(), tokens - 3);
+    EXPECT_EQ(Feat("friends").GetAchievementProgress(), 1);
+    EXPECT_EQ(Feat("best_friends").GetAchievementProgress(), 1);
 }
 
 }  // namespace

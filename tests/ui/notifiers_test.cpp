@@ -2,6 +2,7 @@
 
 #include "core/saves/local_repository.h"
 #include "core/wallet/currency_manager.h"
+#include "meta/achievements/achievement_screen.h"
 #include "meta/characters/character.h"
 #include "support/game_test.h"
 
@@ -71,10 +72,18 @@ TEST_F(NotifiersTest, AnAchievementBadgeWaitsForAClaimAndAReefBadgeForAnyOfItsOw
     EXPECT_TRUE(Shown("Reef badge"));
     row.isClaimed = true;
     LocalRepository::Instance().Update(row);
-    The<AchievementNotifier>("Trophy badge").Refresh();
+    AchievementRow::OnClaimedReward.Raise(10, 100, "General");
     The<ReefNotifier>("Reef badge").Refresh();
     EXPECT_FALSE(Shown("Trophy badge"));
     EXPECT_FALSE(Shown("Reef badge"));
+
+    // Hidden since the claim, it still hears the next one.
+    AchievementProgress next;
+    next.key = "shell";
+    next.isCompleted = true;
+    LocalRepository::Instance().Insert(next);
+    AchievementRow::OnClaimedReward.Raise(10, 100, "General");
+    EXPECT_TRUE(Shown("Trophy badge"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/saves/local_repository.h"
 #include "core/wallet/currency_manager.h"
 #include "engine/data/schema.h"
+#include "meta/achievements/achievement_screen.h"
 #include "meta/characters/character.h"
 
 namespace kelvarra {
@@ -20,6 +21,10 @@ void Notifier::Refresh() {
 KV_REGISTER(AchievementNotifier, Notifier);
 
 void AchievementNotifier::Describe(Schema<AchievementNotifier>&) {}
+
+void AchievementNotifier::OnWake() {
+    AchievementRow::OnClaimedReward.Subscribe(this, &AchievementNotifier::Refresh);
+}
 
 bool AchievementNotifier::ShowNotificationCriteria() const {
     const auto rows = LocalRepository::Instance().GetAll<AchievementProgress>();

@@ -26,6 +26,9 @@ public:
     bool ShowNotificationCriteria() const override;
 
     static void Describe(Schema<AchievementNotifier>& type);
+
+private:
+    void OnWake() override;
 };
 
 /// A fish waits to be claimed, or can buy a passive point.

@@ -8,6 +8,7 @@
 #include "levels/quests/area_quests.h"
 #include "levels/quests/quest_collect.h"
 #include "levels/quests/quest_time.h"
+#include "meta/challenges/challenges_gui.h"
 #include "player/player.h"
 #include "playtest/hands.h"
 
@@ -36,6 +37,13 @@ std::vector<Ref<Collectable>> Collectables() {
     return all;
 }
 
+/// Whether the running challenge still wants a creature of that kind.
+bool ChallengeWants(const CreatureLife& creature) {
+    if (!ChallengesGUI::hasChallenge || ChallengesGUI::isCompleted) return false;
+    const Ref<ChallengesGUI> display = World::FindFirst<ChallengesGUI>();
+    return display && display->objectives.contains(creature.creatureKey);
+}
+
 }  // namespace
 
 std::vector<Aim> QuestAims(const Senses& senses) {
@@ -54,6 +62,11 @@ std::vector<Aim> QuestAims(const Senses& senses) {
         for (const auto& life : senses.Lives()) {
             if (ReportsTo(*life, *quest) && senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, life->Object()});
         }
+    }
+    for (const auto& life : senses.Lives()) {
+        const auto creature = life.As<CreatureLife>();
+        if (creature && ChallengeWants(*creature) && senses.CanHurt(*life))
+            aims.push_back({Aim::Kind::Bite, life->Object()});
     }
     for (Aim& aim : aims) aim.worth = kWorthOfErrand;
     return aims;

@@ -33,7 +33,7 @@ inline constexpr float kWorthOfErrand = 6000;
 inline constexpr float kWorthOfGrowth = 3000;
 inline constexpr float kWorthOfGoal = 0;
 
-/// What the level's open quests want done that the fish can do now.
+/// What the level's open quests, and a running challenge, want done that the fish can do now.
 std::vector<Aim> QuestAims(const Senses& senses);
 /// Whether some open quest could be brought nearer by eating, or by growing first.
 bool QuestsWantGrowth();
