@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/cloud/sync_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
@@ -255,6 +256,31 @@ TEST_F(DailyQuestsTest, TheTradeDeskTakesNoShellsForARewardItCannotPay) {
     EXPECT_EQ(CurrencyManager::GemShell(), 1);
     EXPECT_EQ(CurrencyManager::Gems(), gems + 5);
     EXPECT_FALSE(desk.notification->IsActive());
+}
+
+TEST_F(DailyQuestsTest, ACloudLoadRebuildsTheOpenTrackFromItsRestoredPlace) {
+    StartHome();
+    Device::Get().gameServices->SignIn();
+    GameSettings::KelvarraRewardProgress = 2;
+    ASSERT_TRUE(SyncManager::Instance().SaveProgress().success);
+    GameSettings::KelvarraRewardProgress = 1;
+    Quests().LoadRewardProgress();
+    CurrencyManager::AddCurrency(100, nullptr, CurrencyType::Shell, "test");
+    OpenTrack();
+    ASSERT_EQ(Track().progressUIList.size(), 3);
+
+    ASSERT_TRUE(SyncManager::Instance().LoadProgress().success);
+    RunFor(3);
+    EXPECT_EQ(Quests().kelvarraRewardProgress, 2);
+    ASSERT_EQ(Track().progressUIList.size(), 2);
+    EXPECT_EQ(CurrentRow().progressLevel, 2);
+    EXPECT_EQ(Track().weeklyContainer->Children().size(), 2) << "the old rows are gone";
+
+    CurrentRow().ClaimReward();
+    RunFor(1);
+    EXPECT_EQ(GameSettings::KelvarraRewardProgress, 3);
+    EXPECT_EQ(CurrentRow().progressLevel, 3) << "one claim moves the track on by one place";
+    EXPECT_FALSE(Track().repeatingReward->IsActive());
 }
 
 /// The shipped pools, against what their arenas really bring.
