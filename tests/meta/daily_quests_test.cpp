@@ -20,6 +20,7 @@
 #include "meta/track/rare_shell_reward_gui.h"
 #include "meta/track/weekly_progress.h"
 #include "support/game_test.h"
+#include "ui/settings/notifiers.h"
 
 namespace kelvarra {
 namespace {
@@ -69,6 +70,7 @@ assets:
         - {use: kit/scroll_list, name: List, horizontal: true}
         - {name: Repeating, active: false, children: [{name: Buy, Image: {}}]}
     - {use: interface/home/trade_desk, name: Desk, shell: GemShell, needs: 3, pays: Gem, amount: 5}
+    - {name: Shell badge, ShellNotifier: {wp: Rewards/WeeklyProgress}}
 )");
     }
 
@@ -234,6 +236,34 @@ TEST_F(DailyQuestsTest, AFishAlreadyOwnedIsPassedOverAndTheNextPlaceKeepsItsPric
     EXPECT_EQ(CurrentRow().shellFishRequired, 26);
     EXPECT_EQ(GameSettings::KelvarraRewardProgress, 3);
     EXPECT_EQ(CurrencyManager::Shells(), 100) << "at no cost";
+}
+
+TEST_F(DailyQuestsTest, TheShellBadgeShowsExactlyWhenTheCurrentRewardCanBeBought) {
+    StartHome();
+    const auto shown = [] { return Named("Shell badge").IsActive(); };
+    const auto give = [](int shells) { CurrencyManager::AddCurrency(shells, nullptr, CurrencyType::Shell, "test"); };
+    EXPECT_FALSE(shown());
+    give(4);
+    EXPECT_FALSE(shown());
+    give(1);
+    EXPECT_TRUE(shown()) << "the first place costs 5";
+    OpenTrack();
+    CurrentRow().ClaimReward();
+    EXPECT_FALSE(shown());
+
+    // The fish at the second place is won elsewhere, so the third, at 26, is the one to buy.
+    CharacterManager::Instance().ClaimCharacter(Resources::Load<Character>("pal"), false);
+    give(25);
+    EXPECT_FALSE(shown());
+    give(1);
+    EXPECT_TRUE(shown());
+
+    GameSettings::KelvarraRewardProgress = 4;
+    Quests().LoadRewardProgress();
+    CurrencyManager::SetCurrency(99, CurrencyType::Shell);
+    EXPECT_FALSE(shown()) << "the repeating reward costs 100";
+    give(1);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(DailyQuestsTest, TheTradeDeskTakesNoShellsForARewardItCannotPay) {
