@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/cloud/sync_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
@@ -19,6 +20,7 @@
 #include "meta/track/rare_shell_reward_gui.h"
 #include "meta/track/weekly_progress.h"
 #include "support/game_test.h"
+#include "ui/settings/notifiers.h"
 
 namespace kelvarra {
 namespace {
@@ -68,6 +70,7 @@ assets:
         - {use: kit/scroll_list, name: List, horizontal: true}
         - {name: Repeating, active: false, children: [{name: Buy, Image: {}}]}
     - {use: interface/home/trade_desk, name: Desk, shell: GemShell, needs: 3, pays: Gem, amount: 5}
+    - {name: Shell badge, ShellNotifier: {wp: Rewards/WeeklyProgress}}
 )");
     }
 
@@ -235,6 +238,34 @@ TEST_F(DailyQuestsTest, AFishAlreadyOwnedIsPassedOverAndTheNextPlaceKeepsItsPric
     EXPECT_EQ(CurrencyManager::Shells(), 100) << "at no cost";
 }
 
+TEST_F(DailyQuestsTest, TheShellBadgeShowsExactlyWhenTheCurrentRewardCanBeBought) {
+    StartHome();
+    const auto shown = [] { return Named("Shell badge").IsActive(); };
+    const auto give = [](int shells) { CurrencyManager::AddCurrency(shells, nullptr, CurrencyType::Shell, "test"); };
+    EXPECT_FALSE(shown());
+    give(4);
+    EXPECT_FALSE(shown());
+    give(1);
+    EXPECT_TRUE(shown()) << "the first place costs 5";
+    OpenTrack();
+    CurrentRow().ClaimReward();
+    EXPECT_FALSE(shown());
+
+    // The fish at the second place is won elsewhere, so the third, at 26, is the one to buy.
+    CharacterManager::Instance().ClaimCharacter(Resources::Load<Character>("pal"), false);
+    give(25);
+    EXPECT_FALSE(shown());
+    give(1);
+    EXPECT_TRUE(shown());
+
+    GameSettings::KelvarraRewardProgress = 4;
+    Quests().LoadRewardProgress();
+    CurrencyManager::SetCurrency(99, CurrencyType::Shell);
+    EXPECT_FALSE(shown()) << "the repeating reward costs 100";
+    give(1);
+    EXPECT_TRUE(shown());
+}
+
 TEST_F(DailyQuestsTest, TheTradeDeskTakesNoShellsForARewardItCannotPay) {
     StartHome();
     RareShellRewardGUI& desk = The<RareShellRewardGUI>("Desk");
@@ -255,6 +286,31 @@ TEST_F(DailyQuestsTest, TheTradeDeskTakesNoShellsForARewardItCannotPay) {
     EXPECT_EQ(CurrencyManager::GemShell(), 1);
     EXPECT_EQ(CurrencyManager::Gems(), gems + 5);
     EXPECT_FALSE(desk.notification->IsActive());
+}
+
+TEST_F(DailyQuestsTest, ACloudLoadRebuildsTheOpenTrackFromItsRestoredPlace) {
+    StartHome();
+    Device::Get().gameServices->SignIn();
+    GameSettings::KelvarraRewardProgress = 2;
+    ASSERT_TRUE(SyncManager::Instance().SaveProgress().success);
+    GameSettings::KelvarraRewardProgress = 1;
+    Quests().LoadRewardProgress();
+    CurrencyManager::AddCurrency(100, nullptr, CurrencyType::Shell, "test");
+    OpenTrack();
+    ASSERT_EQ(Track().progressUIList.size(), 3);
+
+    ASSERT_TRUE(SyncManager::Instance().LoadProgress().success);
+    RunFor(3);
+    EXPECT_EQ(Quests().kelvarraRewardProgress, 2);
+    ASSERT_EQ(Track().progressUIList.size(), 2);
+    EXPECT_EQ(CurrentRow().progressLevel, 2);
+    EXPECT_EQ(Track().weeklyContainer->Children().size(), 2) << "the old rows are gone";
+
+    CurrentRow().ClaimReward();
+    RunFor(1);
+    EXPECT_EQ(GameSettings::KelvarraRewardProgress, 3);
+    EXPECT_EQ(CurrentRow().progressLevel, 3) << "one claim moves the track on by one place";
+    EXPECT_FALSE(Track().repeatingReward->IsActive());
 }
 
 /// The shipped pools, against what their arenas really bring.

@@ -176,12 +176,19 @@ std::string DailyQuest(const std::string& name) {
                                           : "");
 }
 
+/// `achievement.KEY`: the stored progress of that achievement, "none" before it has any.
+std::string AchievementOf(const std::string& key) {
+    const auto row = LocalRepository::Instance().GetByKey<AchievementProgress>(key);
+    return row ? Text(row->progress) : kNone;
+}
+
 /// Those written `family.NAME`.
 const std::map<std::string, std::function<std::string(const std::string&)>> kFamilies{
     {"currency", Currency},
     {"pref", [](const std::string& key) { return Device::Get().preferences->GetText(key, kNone); }},
     {"visible", IsElementVisible},
     {"daily", DailyQuest},
+    {"achievement", AchievementOf},
     {"text", LabelText},
     {"active", CountActive},
     {"on", [](const std::string& name) { return Text(FirstCalled(name).Get<Toggle>().IsOn()); }},

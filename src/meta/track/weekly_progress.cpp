@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/analytics/kv_analytics.h"
+#include "core/cloud/sync_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/currency_manager.h"
 #include "engine/animation/tween_player.h"
@@ -72,6 +73,13 @@ int WeeklyProgress::RepeatingGems() const {
     return isDeep ? kDeepRepeatingGems : kKelvarraRepeatingGems;
 }
 
+bool WeeklyProgress::CanClaimCurrent() const {
+    const int count = static_cast<int>(weeklyRewards.size());
+    int place = DailyQuestManager::Instance().RewardProgress(isDeep);
+    while (place < count && OwnedCharacter(weeklyRewards[place])) ++place;
+    return HasShells(isDeep, place < count ? DailyQuestManager::ShellPrice(place) : repeatingShellReq, false);
+}
+
 void WeeklyProgress::PassOverOwned(const std::vector<Ref<ClamReward>>& rewards, bool isDeep) {
     DailyQuestManager& quests = DailyQuestManager::Instance();
     // A fish that was won elsewhere keeps its place on the track, so that later places keep their prices.
@@ -103,6 +111,11 @@ void WeeklyProgress::Reload() {
     weeklyContainer->DestroyChildren();
     progressUIList.clear();
     LoadDailyQuests();
+}
+
+void WeeklyProgress::OnWake() {
+    // A load from the cloud may move either track, so the rows are made again from the stored position.
+    SyncManager::OnLoadComplete.Subscribe(this, &WeeklyProgress::Reload);
 }
 
 void WeeklyProgress::OnDestroy() {

@@ -49,6 +49,8 @@ public:
     void LoadRepeatingReward();
     /// Builds the list again from the stored position, as after a load from the cloud.
     void Reload();
+    /// Whether the shells in hand buy the current reward, or the repeating one once the track is done.
+    bool CanClaimCurrent() const;
     /// Gems that the repeating reward pays on this track.
     int RepeatingGems() const;
     /// Moves the position past rewards that are fish the player already has, at no cost.
@@ -57,6 +59,7 @@ public:
     static void Describe(Schema<WeeklyProgress>& type);
 
 private:
+    void OnWake() override;
     void OnDestroy() override;
 
     Routine Load();

@@ -7,6 +7,10 @@
 #include "engine/data/schema.h"
 #include "meta/achievements/achievement_screen.h"
 #include "meta/characters/character.h"
+#include "meta/quests/daily_quest_manager.h"
+#include "meta/quests/daily_quest_ui.h"
+#include "meta/track/rare_shell_reward_gui.h"
+#include "meta/track/weekly_progress.h"
 
 namespace kelvarra {
 
@@ -52,6 +56,12 @@ void DailyQuestNotifier::Describe(Schema<DailyQuestNotifier>& type) {
     type.Field("isDeep", &DailyQuestNotifier::isDeep);
 }
 
+void DailyQuestNotifier::OnWake() {
+    DailyQuestUI::OnDailyQuestCompleted.Subscribe(this, &DailyQuestNotifier::Refresh);
+    // Swapping the quests may replace one that was done and not yet claimed.
+    DailyQuestManager::OnResetAll.Subscribe(this, [this](const std::vector<DailyQuestProgress>&) { Refresh(); });
+}
+
 bool DailyQuestNotifier::ShowNotificationCriteria() const {
     const auto rows = LocalRepository::Instance().GetAll<DailyQuestProgress>();
     return std::ranges::any_of(rows, [this](const DailyQuestProgress& row) {
@@ -70,14 +80,39 @@ bool ReefNotifier::ShowNotificationCriteria() const {
                                [](const Ref<Notifier>& badge) { return badge->ShowNotificationCriteria(); });
 }
 
+KV_REGISTER(ShellNotifier, Notifier);
+
+void ShellNotifier::Describe(Schema<ShellNotifier>& type) {
+    type.Field("wp", &ShellNotifier::wp);
+    type.Field("isDeep", &ShellNotifier::isDeep);
+}
+
+void ShellNotifier::OnWake() {
+    ProgressRowUI::OnRewardClaimed.Subscribe(this, [this](bool deep) {
+        if (deep == isDeep) Refresh();
+    });
+    // The repeating reward is bought without a claim, and shells come in from the trade desks.
+    CurrencyManager::OnCurrencyChanged.Subscribe(this, [this](int, int, CurrencyType type) {
+        if (type == (isDeep ? CurrencyType::DeepShell : CurrencyType::Shell)) Refresh();
+    });
+}
+
+bool ShellNotifier::ShowNotificationCriteria() const {
+    // The wallet and the quests are made on first use, which on a fresh start may come after the badge has woken.
+    return wp && wp->CanClaimCurrent();
+}
+
 KV_REGISTER(ShellShopNotifier, Notifier);
 
 void ShellShopNotifier::Describe(Schema<ShellShopNotifier>& type) {
     type.Field("shellRequired", &ShellShopNotifier::shellRequired).AtLeast(0);
 }
 
+void ShellShopNotifier::OnWake() {
+    RareShellRewardGUI::OnClaimReward.Subscribe(this, &ShellShopNotifier::Refresh);
+}
+
 bool ShellShopNotifier::ShowNotificationCriteria() const {
-    if (!CurrencyManager::Existing()) return false;
     return std::ranges::any_of(
         std::array{CurrencyType::GoldShell, CurrencyType::GemShell, CurrencyType::PearlShell},
         [this](CurrencyType type) { return CurrencyManager::GetCurrency(type) > shellRequired; });

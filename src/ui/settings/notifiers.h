@@ -6,6 +6,8 @@
 
 namespace kelvarra {
 
+class WeeklyProgress;
+
 /// A badge on a button, shown exactly while something waits there for the player. It listens from when it wakes, so
 /// that one that hides itself at once still hears what should show it again.
 class Notifier : public Component {
@@ -50,6 +52,9 @@ public:
     bool ShowNotificationCriteria() const override;
 
     static void Describe(Schema<DailyQuestNotifier>& type);
+
+private:
+    void OnWake() override;
 };
 
 /// Any of the badges of the reef's endless mode.
@@ -62,6 +67,22 @@ public:
     static void Describe(Schema<ReefNotifier>& type);
 };
 
+/// The current reward of a shell track, or its repeating reward, can be bought.
+class ShellNotifier : public Notifier {
+public:
+    Ref<WeeklyProgress> wp;
+    bool isDeep = false;
+
+    bool ShowNotificationCriteria() const override;
+
+    static void Describe(Schema<ShellNotifier>& type);
+
+private:
+    void OnWake() override;
+    // The services may come to exist only as the home's other parts wake.
+    void OnStart() override { Refresh(); }
+};
+
 /// Enough of a rare shell to trade.
 class ShellShopNotifier : public Notifier {
 public:
@@ -72,6 +93,7 @@ public:
     static void Describe(Schema<ShellShopNotifier>& type);
 
 private:
+    void OnWake() override;
     void OnStart() override { Refresh(); }
 };
 
