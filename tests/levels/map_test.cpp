@@ -253,17 +253,20 @@ TEST_F(MapTest, AnEndlessModeOpensForGoodWithEnoughStars) {
     LoadScene("modes");
     The<KelvarraLock>("Gate").UnlockKelvarraClick();
     EXPECT_FALSE(The<Button>("Start").interactable);
+    EXPECT_FALSE(Named("Badges").IsActive()) << "nothing waits behind a shut gate";
 
     Store("Barracuda Run");
     The<KelvarraLock>("Gate").UnlockKelvarraClick();
     RunFor(1);
     EXPECT_FALSE(Named("Gate").IsActive());
+    EXPECT_TRUE(Named("Badges").IsActive());
     EXPECT_FALSE(GameSettings::IsKelvarraUnlocked());
 
     Start();
     LoadScene("modes");
     EXPECT_FALSE(Named("Gate").IsActive());
     EXPECT_TRUE(The<Button>("Start").interactable);
+    EXPECT_TRUE(Named("Badges").IsActive());
 }
 
 TEST_F(MapTest, TheAssetCheckRefusesALevelWithoutAPredecessor) {

@@ -35,6 +35,7 @@ void KelvarraLock::Describe(Schema<KelvarraLock>& type) {
     type.Field("unlockedLockSprite", &KelvarraLock::unlockedLockSprite);
     type.Field("unlockSFX", &KelvarraLock::unlockSFX);
     type.Field("animator", &KelvarraLock::animator).Required();
+    type.Field("badges", &KelvarraLock::badges);
     type.Operation("UnlockKelvarraClick", &KelvarraLock::UnlockKelvarraClick);
 }
 
@@ -45,6 +46,7 @@ void KelvarraLock::Validate() const {
 void KelvarraLock::OnStart() {
     const bool open = isDeep ? GameSettings::IsDeepUnlocked() : GameSettings::IsKelvarraUnlocked();
     kelvarraButton->interactable = open;
+    if (badges) badges->SetActive(open);
     if (open) return Object().SetActive(false);
 
     starsRequiredText->SetText(starsRequired);
@@ -62,6 +64,7 @@ void KelvarraLock::UnlockKelvarraClick() {
     if (!CurrencyManager::ValidateStars(starsRequired, true) && !Engine::IsDebug()) return;
     (isDeep ? GameSettings::DeepUnlocked : GameSettings::KelvarraUnlocked).Set(true);
     kelvarraButton->interactable = true;
+    if (badges) badges->SetActive(true);
     SoundManager::PlayRandomSfx(unlockSFX);
     animator->SetTrigger(kUnlockTrigger);
     KVAnalytics::SetUserProperty(isDeep ? KVAnalytics::DeepUnlocked : KVAnalytics::KelvarraUnlocked, "1");

@@ -27,6 +27,8 @@ public:
     Clip unlockSFX;
     /// Takes the gate away on its trigger `UnlockButton`.
     Ref<Animator> animator;
+    /// The mode's badges, which have nothing to tell while the gate is shut.
+    Ref<SceneObject> badges;
 
     bool UnlockCriteria() const;
     void UnlockKelvarraClick();
