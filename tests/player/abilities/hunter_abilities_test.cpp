@@ -46,16 +46,7 @@ children:
 
     /// That fish under control, with Buddy as its friend, and `prey`.
     void StartWithFish(const std::string& key, const std::string& prey) {
-        beforeLoading = [key] {
-            CharacterManager& characters = CharacterManager::Instance();
-            Character& fish = Resources::Load<Character>("characters/" + key);
-            Character& buddy = Resources::Load<Character>("test/buddy");
-            characters.ClaimCharacter(fish, true);
-            characters.ActivateCharacter(fish);
-            characters.ClaimCharacter(buddy, false);
-            FriendProgress friendship = fish.ClaimOrUpgradeFriend(buddy);
-            fish.ActivateFriend(friendship, buddy);
-        };
+        beforeLoading = [key] { PlayWithBuddy("characters/" + key); };
         StartArena(prey);
     }
 
