@@ -112,6 +112,7 @@ std::string AbilityTableTest::WildUser() {
 
 void AbilityTableTest::StartWithWildUser() {
     beforeLoading = nullptr;
+    withFriend = true;
     StartArena(WildUser());
     User().targetTransform = Fish().Object();
     if (GetParam().wild && GetParam().ready) ASSERT_TRUE(GetParam().ready());

@@ -617,6 +617,22 @@ TEST_P(AbilityTableTest, AWildCreatureUsesItAndIsItselfAfterwards) {
     EXPECT_EQ(LastingState::Of(Fish()), pip) << "for its target";
 }
 
+TEST_P(AbilityTableTest, ASwitchOfFishInTheMiddleOfAWildUseLeavesBothFishSteerable) {
+    if (!GetParam().wild) GTEST_SKIP() << "wild creatures cannot use it";
+    StartWithWildUser();
+    Player& pip = Fish();
+    const LastingState before = LastingState::Of(pip);
+    WildForm().Activate(User());
+    RunFor(WildForm().chargeTime + GetParam().midway);
+    Player::SwitchCharacter(Player::kFriendIndex);
+    EXPECT_TRUE(pip.inputController->IsEnabled()) << "the fish switched away";
+    EXPECT_TRUE(Fish().inputController->IsEnabled()) << "the fish switched to";
+    // A warp of the whole sea runs on with its creature.
+    RunFor(GetParam().seconds);
+    EXPECT_EQ(LastingState::Of(pip), before);
+    EXPECT_TRUE(Fish().inputController->IsEnabled());
+}
+
 TEST_P(AbilityTableTest, AWildCreatureThatDiesMidwayLeavesNothingBehind) {
     if (!GetParam().wild) GTEST_SKIP() << "wild creatures cannot use it";
     StartWithWildUser();

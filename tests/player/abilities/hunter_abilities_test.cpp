@@ -223,19 +223,6 @@ TEST_F(HunterAbilityTest, AWildBoomStunsThePlayerAndLetsGoTogetherWithTheCreatur
     EXPECT_TRUE(Fish().inputController->IsEnabled());
 }
 
-TEST_F(HunterAbilityTest, ASwitchOfFishInTheMiddleOfAWildBoomLeavesBothFishSteerable) {
-    StartWithFish("pip", "- {use: test/hunter, name: Hunter, at: [-8, 0]}");
-    Player& pip = Fish();
-    Asset("creatures/parts/deep_moves#sonic_boom").Activate(Hunter());
-    RunFor(1);
-    ASSERT_FALSE(pip.inputController->IsEnabled());
-    Player::SwitchCharacter(Player::kFriendIndex);
-    EXPECT_TRUE(pip.inputController->IsEnabled());
-    EXPECT_TRUE(Fish().inputController->IsEnabled());
-    RunFor(2);
-    EXPECT_TRUE(Fish().inputController->IsEnabled());
-}
-
 TEST_F(HunterAbilityTest, TheShippedHuntersUseTheirAbilitiesOnThePlayer) {
     for (const auto [creature, sign] :
          {std::pair{"creatures/shark", "Open"}, {"creatures/hammerhead", "Charge"}, {"creatures/ray", "lightning"}}) {
