@@ -98,18 +98,7 @@ AbilityTableTest::AbilityTableTest() {
 }
 
 void AbilityTableTest::StartAsPlayer(const std::string& more) {
-    beforeLoading = [] {
-        if (std::string_view(GetParam().fish) == "pip") return;
-        CharacterManager& characters = CharacterManager::Instance();
-        Character& fish = Resources::Load<Character>(std::string("characters/") + GetParam().fish);
-        Character& buddy = Resources::Load<Character>("test/buddy");
-        characters.ClaimCharacter(fish, true);
-        characters.ActivateCharacter(fish);
-        characters.ClaimCharacter(buddy, false);
-        FriendProgress friendship = fish.ClaimOrUpgradeFriend(buddy);
-        fish.ActivateFriend(friendship, buddy);
-    };
-    withFriend = std::string_view(GetParam().fish) == "pip";
+    beforeLoading = [] { PlayWithBuddy(std::string("characters/") + GetParam().fish); };
     StartArena(std::string(GetParam().objects) + "\n" + more);
     ASSERT_EQ(Fish().character.Get(), &Resources::Load<Character>(std::string("characters/") + GetParam().fish));
     RunFrames(3);
@@ -123,7 +112,7 @@ std::string AbilityTableTest::WildUser() {
 
 void AbilityTableTest::StartWithWildUser() {
     beforeLoading = nullptr;
-    withFriend = false;
+    withFriend = true;
     StartArena(WildUser());
     User().targetTransform = Fish().Object();
     if (GetParam().wild && GetParam().ready) ASSERT_TRUE(GetParam().ready());

@@ -90,7 +90,7 @@ protected:
 
     /// The row's fish under control, readied, with the row's objects and `more`.
     void StartAsPlayer(const std::string& more = "");
-    /// Pip, with the row's wild user, called User.
+    /// Pip with Buddy as its friend, and the row's wild user, called User.
     void StartWithWildUser();
     /// The wild user as arena objects.
     static std::string WildUser();

@@ -31,16 +31,19 @@ void ArenaTest::StartArena(const std::string& objects, const std::string& level)
 {})",
                                     "dontLoadPlayerGUI: true, setCameraWalls: false, " + level, objects));
     Start();
-    if (withFriend) {
-        Character& pip = Resources::Load<Character>("characters/pip");
-        Character& buddy = Resources::Load<Character>("test/buddy");
-        CharacterManager::Instance().ClaimCharacter(pip, true);
-        CharacterManager::Instance().ClaimCharacter(buddy, false);
-        FriendProgress friendship = pip.ClaimOrUpgradeFriend(buddy);
-        pip.ActivateFriend(friendship, buddy);
-    }
+    if (withFriend) PlayWithBuddy("characters/pip");
     if (beforeLoading) beforeLoading();
     LoadScene("test/arena");
+}
+
+void ArenaTest::PlayWithBuddy(const std::string& character) {
+    CharacterManager& characters = CharacterManager::Instance();
+    Character& fish = Resources::Load<Character>(character);
+    Character& buddy = Resources::Load<Character>("test/buddy");
+    characters.ClaimCharacter(fish, true);
+    characters.ClaimCharacter(buddy, false);
+    FriendProgress friendship = fish.ClaimOrUpgradeFriend(buddy);
+    fish.ActivateFriend(friendship, buddy);
 }
 
 Attack& ArenaTest::Hazard(float damage, DamageType type) {

@@ -22,6 +22,8 @@ protected:
 
     static Player& Fish() { return *Player::currentPlayer; }
     static CreatureAI& Wild(std::string_view name = "dummy") { return The<CreatureAI>(name); }
+    /// Puts that character's fish under control, with Buddy as its friend: for `beforeLoading`.
+    static void PlayWithBuddy(const std::string& character);
     /// An attack that belongs to nobody, at (0, -50).
     static Attack& Hazard(float damage, DamageType type = DamageType::Light);
 

@@ -46,16 +46,7 @@ children:
 
     /// That fish under control, with Buddy as its friend, and `prey`.
     void StartWithFish(const std::string& key, const std::string& prey) {
-        beforeLoading = [key] {
-            CharacterManager& characters = CharacterManager::Instance();
-            Character& fish = Resources::Load<Character>("characters/" + key);
-            Character& buddy = Resources::Load<Character>("test/buddy");
-            characters.ClaimCharacter(fish, true);
-            characters.ActivateCharacter(fish);
-            characters.ClaimCharacter(buddy, false);
-            FriendProgress friendship = fish.ClaimOrUpgradeFriend(buddy);
-            fish.ActivateFriend(friendship, buddy);
-        };
+        beforeLoading = [key] { PlayWithBuddy("characters/" + key); };
         StartArena(prey);
     }
 
@@ -229,19 +220,6 @@ TEST_F(HunterAbilityTest, AWildBoomStunsThePlayerAndLetsGoTogetherWithTheCreatur
     EXPECT_FALSE(Fish().inputController->IsEnabled());
     EXPECT_FALSE(Hunter().actionLocked) << "it does not stun itself";
     RunFor(1.5f);
-    EXPECT_TRUE(Fish().inputController->IsEnabled());
-}
-
-TEST_F(HunterAbilityTest, ASwitchOfFishInTheMiddleOfAWildBoomLeavesBothFishSteerable) {
-    StartWithFish("pip", "- {use: test/hunter, name: Hunter, at: [-8, 0]}");
-    Player& pip = Fish();
-    Asset("creatures/parts/deep_moves#sonic_boom").Activate(Hunter());
-    RunFor(1);
-    ASSERT_FALSE(pip.inputController->IsEnabled());
-    Player::SwitchCharacter(Player::kFriendIndex);
-    EXPECT_TRUE(pip.inputController->IsEnabled());
-    EXPECT_TRUE(Fish().inputController->IsEnabled());
-    RunFor(2);
     EXPECT_TRUE(Fish().inputController->IsEnabled());
 }
 

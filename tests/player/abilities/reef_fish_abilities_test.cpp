@@ -46,15 +46,7 @@ protected:
     /// `at`, and `objects`.
     void StartWith(const std::string& character, const std::string& parts, Vec2 at, const std::string& objects = "") {
         Write("test/wild", "{extends: test/dummy, name: Wild" + (parts.empty() ? "" : ", " + parts) + "}");
-        beforeLoading = [character] {
-            Character& main = Resources::Load<Character>(character);
-            Character& buddy = Resources::Load<Character>("test/buddy");
-            CharacterManager::Instance().ClaimCharacter(main, false);
-            CharacterManager::Instance().ActivateCharacter(main);
-            CharacterManager::Instance().ClaimCharacter(buddy, false);
-            FriendProgress friendship = main.ClaimOrUpgradeFriend(buddy);
-            main.ActivateFriend(friendship, buddy);
-        };
+        beforeLoading = [character] { PlayWithBuddy(character); };
         StartArena(fmt::format("- {{use: test/wild, at: [{}, {}], rotation: 180}}\n{}", at.x, at.y, objects));
         Wild("Wild").targetTransform = Fish().Object();
     }
