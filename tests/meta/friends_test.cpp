@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/saves/local_repository.h"
 #include "core/wallet/currency_manager.h"
 #include "engine/data/resources.h"
@@ -15,20 +17,26 @@ Character& Cast(int index) {
     return *CharacterManager::Instance().characters[index];
 }
 
+/// A fixture with a cast of the starter and a few others, keyed a, b, c...
+class CastTest : public GameTest {
+protected:
+    void WriteCast(int others) {
+        std::string cast = "assets:\n  main: {extends: characters/pip, Character: {key: main}}\n";
+        std::string list = "cast#main";
+        for (char key = 'a'; key < 'a' + others; ++key) {
+            cast += fmt::format("  {0}: {{extends: characters/eel, Character: {{key: {0}, challenges: []}}}}\n", key);
+            list += fmt::format(", cast#{}", key);
+        }
+        Write("cast", cast);
+        Write("Singletons/CharacterManager", fmt::format("CharacterManager: {{characters: [{}]}}", list));
+    }
+};
+
 /// A cast of five: the starter and four others.
-class FriendsTest : public GameTest {
+class FriendsTest : public CastTest {
 protected:
     void SetUp() override {
-        Write("cast", R"(
-assets:
-  main: {extends: characters/pip, Character: {key: main}}
-  a: {extends: characters/eel, Character: {key: a, challenges: []}}
-  b: {extends: characters/eel, Character: {key: b, challenges: []}}
-  c: {extends: characters/eel, Character: {key: c, challenges: []}}
-  d: {extends: characters/eel, Character: {key: d, challenges: []}}
-)");
-        Write("Singletons/CharacterManager",
-              "CharacterManager: {characters: [cast#main, cast#a, cast#b, cast#c, cast#d]}");
+        WriteCast(4);
         StartCanvas(R"(
 - use: kit/button
   name: Draw
@@ -62,15 +70,10 @@ TEST_F(FriendsTest, TheDrawButtonClosesOnceEveryFishIsABestFriend) {
 }
 
 /// The draw of the home scene, for a fish with one other in the cast.
-class FriendDrawTest : public GameTest {
+class FriendDrawTest : public CastTest {
 protected:
     void SetUp() override {
-        Write("cast", R"(
-assets:
-  main: {extends: characters/pip, Character: {key: main}}
-  a: {extends: characters/eel, Character: {key: a, challenges: []}}
-)");
-        Write("Singletons/CharacterManager", "CharacterManager: {characters: [cast#main, cast#a]}");
+        WriteCast(1);
         Start();
         LoadScene("scenes/home");
         RunFor(1);

@@ -37,11 +37,10 @@ std::vector<Ref<Collectable>> Collectables() {
     return all;
 }
 
-/// Whether the running challenge still wants a creature of that kind.
-bool ChallengeWants(const CreatureLife& creature) {
-    if (!ChallengesGUI::hasChallenge || ChallengesGUI::isCompleted) return false;
-    const Ref<ChallengesGUI> display = World::FindFirst<ChallengesGUI>();
-    return display && display->objectives.contains(creature.creatureKey);
+/// The display of a challenge that is running and still wants kills, if there is one.
+Ref<ChallengesGUI> RunningChallenge() {
+    if (!ChallengesGUI::hasChallenge || ChallengesGUI::isCompleted) return nullptr;
+    return World::FindFirst<ChallengesGUI>();
 }
 
 }  // namespace
@@ -63,10 +62,12 @@ std::vector<Aim> QuestAims(const Senses& senses) {
             if (ReportsTo(*life, *quest) && senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, life->Object()});
         }
     }
-    for (const auto& life : senses.Lives()) {
-        const auto creature = life.As<CreatureLife>();
-        if (creature && ChallengeWants(*creature) && senses.CanHurt(*life))
-            aims.push_back({Aim::Kind::Bite, life->Object()});
+    if (const Ref<ChallengesGUI> challenge = RunningChallenge()) {
+        for (const auto& life : senses.Lives()) {
+            const auto creature = life.As<CreatureLife>();
+            const bool isWanted = creature && challenge->objectives.contains(creature->creatureKey);
+            if (isWanted && senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, life->Object()});
+        }
     }
     for (Aim& aim : aims) aim.worth = kWorthOfErrand;
     return aims;
