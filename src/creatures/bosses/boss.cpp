@@ -4,11 +4,13 @@
 #include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
 #include "creatures/attacks/attack.h"
+#include "creatures/life/destructible.h"
 #include "engine/animation/animator.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/camera_follow.h"
 #include "engine/graphics/sprite_mesh.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/colliders.h"
 #include "levels/level_manager.h"
 #include "meta/achievements/achievement.h"
 
@@ -56,6 +58,15 @@ void Boss::PlayMusic(Clip music) {
 void Boss::SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
     for (const Ref<SceneObject>& object : objects) {
         if (object) object->SetActive(active);
+    }
+}
+
+void Boss::SetBitable(const std::vector<Ref<Collider>>& parts, bool bitable) {
+    for (const Ref<Collider>& part : parts) {
+        if (!part) continue;
+        part->SetEnabled(bitable);
+        if (const Ref<Destructible> life = part->Find<Destructible>()) life->SetDamageable(bitable);
+        for (const auto& mark : part->Object().Children()) mark->SetActive(bitable);
     }
 }
 
