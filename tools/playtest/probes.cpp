@@ -23,6 +23,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"
+#include "levels/quests/quest.h"
 #include "meta/characters/character_manager.h"
 #include "platform/device.h"
 #include "player/player.h"
@@ -92,6 +93,14 @@ std::string BossState(const std::string& field) {
     return kNone;
 }
 
+/// Whether the level's quest of that number is completed: `quest.3`.
+std::string IsQuestCompleted(const std::string& number) {
+    for (const Ref<Quest>& quest : World::Scene().FindAllInChildren<Quest>()) {
+        if (std::to_string(quest->questNumber) == number) return Text(quest->IsCompleted());
+    }
+    return kNone;
+}
+
 /// Of several labels of that name, one that is active.
 std::string LabelText(const std::string& name) {
     std::string text = kNone;
@@ -139,6 +148,7 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"active", CountActive},
     {"boss", BossState},
     {"music", IsMusicPlaying},
+    {"quest", IsQuestCompleted},
     {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
 };
 
