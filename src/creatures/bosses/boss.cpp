@@ -1,5 +1,6 @@
 #include "creatures/bosses/boss.h"
 
+#include "core/flow/game_manager.h"
 #include "core/levels/level.h"
 #include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
@@ -15,6 +16,14 @@
 #include "meta/achievements/achievement.h"
 
 namespace kelvarra {
+
+namespace {
+
+/// Its fall is seen slowly, for a moment of game time.
+constexpr float kDefeatTimeScale = 0.35f;
+constexpr float kDefeatSlowSeconds = 0.5f;
+
+}  // namespace
 
 KV_REGISTER(Boss, Component);
 
@@ -44,6 +53,9 @@ bool Boss::ClaimDefeat() {
     if (std::exchange(isDefeated, true)) return false;
     CameraFollow::ShakeMain(CameraShake::Heavy);
     if (const Ref<LevelManager> manager = LevelManager::Instance) {
+        // Timed by the level, which outlives whatever becomes of the boss.
+        if (GameManager::Instance().SetTimeScale(kDefeatTimeScale))
+            manager->After(kDefeatSlowSeconds, [] { GameManager::Instance().ResetTimeScale(); });
         PlayMusic(manager->levelMusic);
         if (manager->level && manager->level->achievement) manager->level->achievement->UpdateAchievement(1, true);
     }
