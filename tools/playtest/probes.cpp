@@ -29,6 +29,7 @@
 #include "engine/ui/ui_element.h"
 #include "levels/endless/infinity_manager.h"
 #include "levels/level_manager.h"
+#include "levels/quests/quest.h"
 #include "meta/characters/character_manager.h"
 #include "platform/device.h"
 #include "player/player.h"
@@ -116,6 +117,14 @@ std::string BossState(const std::string& field) {
     return kNone;
 }
 
+/// Whether the level's quest of that number is completed: `quest.3`.
+std::string IsQuestCompleted(const std::string& number) {
+    for (const Ref<Quest>& quest : World::Scene().FindAllInChildren<Quest>()) {
+        if (std::to_string(quest->questNumber) == number) return Text(quest->IsCompleted());
+    }
+    return kNone;
+}
+
 /// Of several labels of that name, one that is active.
 std::string LabelText(const std::string& name) {
     std::string text = kNone;
@@ -195,6 +204,7 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"scaleX", [](const std::string& name) { return Text(FirstCalled(name).LocalScale().x); }},
     {"boss", BossState},
     {"music", IsMusicPlaying},
+    {"quest", IsQuestCompleted},
     {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
 };
 

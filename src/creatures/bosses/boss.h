@@ -10,6 +10,7 @@ namespace kelvarra {
 
 class Animator;
 class Attack;
+class Collider;
 class SpriteMesh;
 class SpriteRenderer;
 
@@ -47,6 +48,9 @@ protected:
 
     static void PlayMusic(Clip music);
     static void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
+    /// Makes the parts of these colliders places to bite, or no longer: the collider, the part's life if it has one,
+    /// and what marks the place, below it.
+    static void SetBitable(const std::vector<Ref<Collider>>& parts, bool bitable);
 
 private:
     bool hardMode_ = false;

@@ -53,9 +53,7 @@ void Ezrandt::Screech() {
 
 Routine Ezrandt::ActivateRoutine() {
     ai->SetEnabled(true);
-    for (const Ref<Collider>& collider : colliders) {
-        if (collider) collider->SetEnabled(true);
-    }
+    SetBitable(colliders, true);
     PlayMusic(backgroundMusic);
     ai->actionLocked = false;
     co_await Wait(kActivationDelay);
@@ -76,6 +74,7 @@ void Ezrandt::OnHit(Attack& attack) {
             orb->Destroyed(orb->lastAttacker);
         }
         Sink();
+        SetBitable(colliders, false);
         StartRoutine(DeathEffect());
         return;
     }

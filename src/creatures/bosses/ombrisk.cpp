@@ -88,7 +88,7 @@ void Ombrisk::OnDamaged(Destructible&) {
 }
 
 Routine Ombrisk::StartEncounterRoutine() {
-    SetTongueCollidersEnabled(true);
+    SetBitable(tongueColliders, true);
     SetAllActive({walls, forceManipulator}, true);
     if (cover) cover->SetActive(false);
     PlayMusic(backgroundMusic);
@@ -112,7 +112,7 @@ void Ombrisk::OnPhaseChange() {
 }
 
 Routine Ombrisk::GoInsideShell() {
-    SetTongueCollidersEnabled(false);
+    SetBitable(tongueColliders, false);
     StartRoutine(DropEchinidaes());
     if (forceManipulator) forceManipulator->SetActive(false);
     mouthCollider->SetEnabled(true);
@@ -141,7 +141,7 @@ Routine Ombrisk::GoInsideShell() {
     co_await Wait(timeOutFromShell);
 
     co_await Tween::Move(tongue, outPosition->Position(), kTongueSeconds).InGameTime();
-    SetTongueCollidersEnabled(true);
+    SetBitable(tongueColliders, true);
 }
 
 Routine Ombrisk::DropEchinidaes() {
@@ -203,18 +203,9 @@ void Ombrisk::OnDeath() {
     StopAllRoutines();
     creatureSpawner->StopSpawning();
     // Limp, it is no longer there to be bitten.
-    SetTongueCollidersEnabled(false);
+    SetBitable(tongueColliders, false);
     mouthCollider->SetEnabled(false);
     ReportLife();
-}
-
-// What marks a part of the tongue as a place to bite, below it, comes and goes with it.
-void Ombrisk::SetTongueCollidersEnabled(bool enabled) const {
-    for (const Ref<Collider>& collider : tongueColliders) {
-        if (!collider) continue;
-        collider->SetEnabled(enabled);
-        for (const auto& mark : collider->Object().Children()) mark->SetActive(enabled);
-    }
 }
 
 void Ombrisk::ReportLife() const {

@@ -80,7 +80,6 @@ private:
     /// Spits the urchins of `list` from its front, one by one, while `keepOn` holds.
     Routine SpitAll(std::vector<Ref<Echinidae>> Ombrisk::* list, std::function<bool()> keepOn);
     void SpitAnimation();
-    void SetTongueCollidersEnabled(bool enabled) const;
     void ReportLife() const;
 };
 

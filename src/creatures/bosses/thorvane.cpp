@@ -58,7 +58,7 @@ void Thorvane::OnEncounter() {
     totalLife = maxLife;
     Log::Info("Player Entered");
     animator->SetBool(kEncounterStarted, true);
-    SetClawsEnabled(true);
+    SetBitable({leftClaw, rightClaw}, true);
     if (forceMan) forceMan->Activate();
     PlayMusic(backgroundMusic);
     onEncounterStarted.Raise();
@@ -72,7 +72,7 @@ void Thorvane::OnHit(Attack& attack) {
         animator->SetBool(kIsDefeated, true);
         if (forceMan) forceMan->Deactivate();
         // Beaten, it is no longer there to be bitten, and calls no more of its kind.
-        SetClawsEnabled(false);
+        SetBitable({leftClaw, rightClaw}, false);
         StopAllRoutines();
         for (const Ref<CreatureSpawner>& spawner : {secondPhaseCreatureSpawner, thirdPhaseCreatureSpawner}) {
             if (spawner) spawner->StopSpawning();
@@ -122,16 +122,6 @@ Routine Thorvane::ShieldRoutine() {
     }
     if (IsHardMode()) {
         for (const Ref<MineSpawner>& mines : mineSpawners) mines->StopSpawning();
-    }
-}
-
-// What marks a claw as a place to bite, below it, comes and goes with it.
-void Thorvane::SetClawsEnabled(bool enabled) const {
-    for (const Ref<Collider>& claw : {leftClaw, rightClaw}) {
-        if (!claw) continue;
-        claw->SetEnabled(enabled);
-        if (const Ref<Destructible> part = claw->Find<Destructible>()) part->SetDamageable(enabled);
-        for (const auto& mark : claw->Object().Children()) mark->SetActive(enabled);
     }
 }
 

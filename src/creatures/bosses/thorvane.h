@@ -46,7 +46,6 @@ private:
     void OnEncounter() override;
     void OnHit(Attack& attack) override;
     void EnterPhase();
-    void SetClawsEnabled(bool enabled) const;
     Routine ShieldRoutine();
 };
 

@@ -66,11 +66,14 @@ TEST_F(PymborTest, ABeatenBossIsBeatenOnce) {
     AwaitShell();
     Hit(100);
     ASSERT_TRUE(Boss().IsDefeated());
+    // Its fall is seen slowly for a moment.
+    EXPECT_LT(Time::Scale(), 1);
     RunFrames(2);
     EXPECT_FALSE(Named("Pymbor/Head").IsActive());
     EXPECT_TRUE(Boss().animator->IsIn("beaten"));
 
     RunFor(2);
+    EXPECT_EQ(Time::Scale(), 1);
     Hit(100);
     Hit(100);
     RunFor(1);
