@@ -26,6 +26,9 @@ constexpr float kDropInterval = 0.7f;
 constexpr std::string_view kIsOpen = "IsOpen";
 constexpr std::string_view kAffectedByForce = "AffectedByForce";
 constexpr std::string_view kSpit = "Spit";
+/// It swells before each spit, so that the throw can be seen coming.
+constexpr std::string_view kAim = "Aim";
+constexpr float kAimSeconds = 0.4f;
 
 }  // namespace
 
@@ -69,6 +72,7 @@ void Ombrisk::Describe(Schema<Ombrisk>& type) {
 void Ombrisk::Validate() const {
     animator->ExpectBool(kIsOpen);
     animator->ExpectTrigger(kSpit);
+    animator->ExpectTrigger(kAim);
     if (algaeAnimator) algaeAnimator->ExpectBool(kAffectedByForce);
 }
 
@@ -167,8 +171,10 @@ Routine Ombrisk::SpitAll(std::vector<Ref<Echinidae>> Ombrisk::* list, std::funct
         const Ref<Echinidae> urchin = (this->*list).front();
         (this->*list).erase((this->*list).begin());
         if (!urchin) continue;
+        animator->SetTrigger(kAim);
+        co_await Wait(std::min(kAimSeconds, spitTime));
         SpitObject(urchin->body ? urchin->body : urchin->Find<RigidBody>());
-        co_await Wait(spitTime);
+        co_await Wait(std::max(spitTime - kAimSeconds, 0.f));
     }
 }
 

@@ -22,7 +22,7 @@ protected:
         }
         Write("test/ombrisk", fmt::format(R"(
 name: Ombrisk
-Animator: {{controller: {{triggers: [Spit], booleans: [IsOpen], states: {{idle: {{}}}}}}}}
+Animator: {{controller: {{triggers: [Spit, Aim], booleans: [IsOpen], states: {{idle: {{}}}}}}}}
 Ombrisk:
   animator: .
   life: Heart
