@@ -15,6 +15,8 @@
 #include "core/wallet/currency_manager.h"
 #include "creatures/bosses/limbed_boss.h"
 #include "creatures/bosses/ombrisk.h"
+#include "creatures/bosses/rizuriv.h"
+#include "creatures/bosses/rizuriv_life.h"
 #include "creatures/life/creature_life.h"
 #include "engine/audio/audio_source.h"
 #include "engine/command_line.h"
@@ -114,6 +116,7 @@ std::string BossState(const std::string& field) {
     if (field != "life") throw UsageError("unknown boss probe " + field);
     if (const Ref<LimbedBoss> limbed = boss.As<LimbedBoss>()) return Text(limbed->totalLife);
     if (const Ref<Ombrisk> clam = boss.As<Ombrisk>()) return Text(clam->life->Life());
+    if (const Ref<Rizuriv> leviathan = boss.As<Rizuriv>()) return Text(leviathan->life->Life());
     return kNone;
 }
 
