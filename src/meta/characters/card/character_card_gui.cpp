@@ -111,6 +111,10 @@ void CharacterCardGUI::SetOrder(int order) {
     canvas->order = order;
 }
 
+void CharacterCardGUI::KeepAbove(bool above) {
+    SetOrder(above ? kExpandedOrder : kRestingOrder);
+}
+
 void CharacterCardGUI::SetBackgroundColor(Color color) {
     Tween::Tint(*headerImage, color, kTintSeconds);
     Tween::Tint(*backgroundImage, color, kTintSeconds);

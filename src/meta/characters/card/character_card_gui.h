@@ -55,6 +55,8 @@ public:
     /// Also gives the card the state's look.
     void SetState(CardState state);
     void SetOrder(int order);
+    /// Above its neighbours, as while it is expanded, or resting among them.
+    void KeepAbove(bool above);
     void SetBackgroundColor(Color color);
 
     /// Expands it, which closes any other.

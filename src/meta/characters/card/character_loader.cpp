@@ -39,6 +39,8 @@ void CharacterHolder::OnLateUpdate() {
     floated_ = std::clamp(floated_ + (card->isExpanded ? step : -step), 0.f, 1.f);
     card->Object().SetPosition(glm::mix(Position(), expandedPosition, ApplyEase(Ease::InOutSine, floated_)));
     card->canvas->unclipped = floated_ > 0;
+    // On its way back to its place it still passes over its neighbours.
+    card->KeepAbove(floated_ > 0);
 }
 
 void CharacterSelectorGUI::Describe(Schema<CharacterSelectorGUI>& type) {
