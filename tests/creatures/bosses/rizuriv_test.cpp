@@ -5,6 +5,7 @@
 #include "creatures/attacks/bite_attack.h"
 #include "creatures/behaviours/ability_seeking.h"
 #include "creatures/bosses/rizuriv_life.h"
+#include "creatures/hazards/mine_life.h"
 #include "engine/physics/colliders.h"
 #include "support/arena_test.h"
 
@@ -87,6 +88,20 @@ TEST_F(RizurivTest, OnlyAMineHurtsItForRealAndPutsItToSleepOnce) {
     EXPECT_TRUE(Boss().mouth->IsEnabled());
     EXPECT_FALSE(Boss().ai->actionLocked);
     EXPECT_FALSE(Named("Rizuriv/Asleep").IsActive());
+}
+
+TEST_F(RizurivTest, AMineGoingOffBesideItTakesAWholePoint) {
+    StartHunt();
+    Boss().ai->actionLocked = true;
+    // As the minefield's mines are set: a blow that its hide lets through.
+    Mine().attackType = DamageType::Heavy;
+    MineLife& mine = The<MineLife>("Mine");
+    // Near enough to the fish that it stays where it is.
+    Boss().Object().SetPosition({0, 60});
+    mine.Object().SetPosition(Boss().Position() + Vec2(0, -6));
+    mine.StartRoutine(mine.StartTimer());
+    ASSERT_TRUE(RunUntil([] { return Boss().isSleeping; }, 6));
+    EXPECT_FLOAT_EQ(Life().Life(), Life().MaxLife() - 1);
 }
 
 TEST_F(RizurivTest, ABeatenLeviathanIsBeatenOnce) {
