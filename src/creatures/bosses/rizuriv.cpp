@@ -187,10 +187,13 @@ void Rizuriv::EndEncounter() {
     ClaimDefeat();
 }
 
+// Until it rises it is not there at all: nothing touches it, it bites nothing, and no blast reaches it.
 void Rizuriv::ShowBody(bool shown) const {
     for (const Ref<SpriteMesh>& mesh : spriteMeshes) {
         if (mesh) mesh->Object().SetActive(shown);
     }
+    for (const Ref<Collider>& collider : Object().FindAllInChildren<Collider>()) collider->SetEnabled(shown);
+    life->SetDamageable(shown);
 }
 
 }  // namespace kelvarra

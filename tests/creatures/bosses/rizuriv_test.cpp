@@ -22,7 +22,7 @@ protected:
 - name: Rizuriv
   use: bosses/rizuriv
   at: [0, 120]
-  Rizuriv: {bossIntro: Boss Banner/BossIntro, leftWall: Wall, enableObjects: [Extra],
+  Rizuriv: {bossIntro: Boss Banner/BossIntro, leftWall: Wall, enableObjects: [Extra], hmLife: 2, hmDamage: 30,
             spawnPositions: [Spot 1, Spot 2, Spot 3]}
 - {name: Wall, at: [-200, 0]}
 - {name: Spot 1, at: [-80, 0]}
@@ -154,9 +154,9 @@ TEST_F(RizurivTest, HardModeSetsItsLifeAndBiteAndShortensItsSleep) {
     for (const bool hardMode : {false, true}) {
         SCOPED_TRACE(hardMode);
         StartHunt(hardMode);
-        EXPECT_FLOAT_EQ(Life().MaxLife(), hardMode ? Boss().hmLife : 4);
+        EXPECT_FLOAT_EQ(Life().MaxLife(), hardMode ? 2 : 4);
         EXPECT_FLOAT_EQ(Life().Life(), Life().MaxLife());
-        EXPECT_FLOAT_EQ(The<BiteAttack>("Rizuriv/Mouth").damage, hardMode ? Boss().hmDamage : 20);
+        EXPECT_FLOAT_EQ(The<BiteAttack>("Rizuriv/Mouth").damage, hardMode ? 30 : 12);
         EXPECT_FLOAT_EQ(Boss().sleepDuration, hardMode ? 5.f / 3 : 5);
         EXPECT_EQ(bool(Boss().ai->seekingBehavior.As<AISeeking>()->secondary), hardMode);
         EXPECT_EQ(Named("Extra").IsActive(), hardMode);
