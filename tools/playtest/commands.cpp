@@ -9,6 +9,7 @@
 #include "playtest/pilot/pilot.h"
 #include "playtest/probes.h"
 #include "playtest/set_up.h"
+#include "playtest/survey.h"
 
 namespace kelvarra {
 namespace {
@@ -102,6 +103,7 @@ const Command kCommands[] = {
     {"until PROBE OP VALUE within SECONDS", AwaitProbe},
     {"print PROBE", PrintProbe},
     {"buttons", PrintButtons},
+    {"survey [LEVEL]", SurveyLevels},
     {"shot FILE.png", TakeShot},
     {"view FILE.png LEFT BOTTOM RIGHT TOP", TakeView},
 };

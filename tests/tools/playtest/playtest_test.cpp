@@ -7,16 +7,18 @@
 #include "playtest/pilot/pilot.h"
 #include "playtest/probes.h"
 #include "playtest/script.h"
+#include "support/temp_folder.h"
 
 namespace kelvarra {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
-void Play(const std::string& text) {
+void Play(const std::string& text, const RunOptions& options = {}) {
     std::istringstream stream(text);
-    GameRun game({});
+    GameRun game(options);
     Script(stream, "script").Play(game);
 }
 
@@ -53,6 +55,33 @@ TEST(Playtest, ABadScriptIsNotAFailureOfTheGame) {
          {"swim 3", "wait", "wait soon", "tap \"Open", "print mood", "wait 0\nset A 1", "key Nope"}) {
         EXPECT_THAT([&] { Play(script); }, ThrowsMessage<UsageError>(HasSubstr("script:"))) << script;
     }
+}
+
+// A room with the goal, a gap that only a small fish slips through, a chamber behind it, and a coin in the rock.
+constexpr const char* kTrappingLevel = R"(
+extends: levels/adventure
+level: levels/reef/levels#sponge_garden
+goal: [100, 0]
+objects:
+  - use: scenery/reef/terrain
+    Terrain:
+      points: [[-80, -60, corner], [260, -60, corner], [260, 60, corner], [-80, 60, corner]]
+      holes: [[[-50, -30, corner], [150, -30, corner], [150, -2, corner], [160, -2, corner], [160, -30, corner], [230, -30, corner], [230, 30, corner], [160, 30, corner], [160, 2, corner],
+               [150, 2, corner], [150, 30, corner], [-50, 30, corner]]]
+  - {use: pickups/coin, at: [0, 38]}
+)";
+
+TEST(Playtest, ASurveyFindsWhereAGrownFishIsShutInAndWhatCannotBeReached) {
+    EXPECT_NO_THROW(Play("survey \"Sponge Garden\""));
+
+    TempFolder overlay;
+    WriteFile(overlay.Path() / "levels/reef/sponge_garden.yaml", kTrappingLevel);
+    RunOptions options;
+    options.engine.assets.data.insert(options.engine.assets.data.begin(), overlay.Path());
+    EXPECT_THAT(
+        [&] { Play("survey \"Sponge Garden\"", options); },
+        ThrowsMessage<PlaytestFailure>(AllOf(HasSubstr("Sponge Garden: a fish grown to scale 4.1 is shut in at [16"),
+                                             HasSubstr("Sponge Garden: out of reach: [0, 38]"))));
 }
 
 }  // namespace

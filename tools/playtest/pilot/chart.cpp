@@ -5,7 +5,7 @@
 namespace kelvarra {
 namespace {
 
-constexpr float kCell = 2;
+constexpr float kCell = Chart::CellSize();
 constexpr float kFarthestKnown = 14;
 /// With less, two cells on either side of a wall could both be free.
 constexpr float kLeastRadius = kCell * 0.75f;
@@ -134,6 +134,41 @@ Chart::Route Chart::FindRoute(Vec2 from, float radius, const std::vector<Destina
     for (int cell = arrival; cell >= 0; cell = cameFrom[cell]) route.points.push_back(CenterOf(cell));
     std::ranges::reverse(route.points);
     return route;
+}
+
+std::vector<Vec2> Chart::Reach(const std::vector<Vec2>& starts, float radius) const {
+    radius = std::max(radius, kLeastRadius);
+    std::vector<bool> reached(room_.size(), false);
+    std::vector<int> open;
+    for (const Vec2 start : starts) {
+        const int cell = CellAt(start);
+        if (area_.Contains(start) && room_[cell] >= radius && !reached[cell]) open.push_back(cell);
+        reached[cell] = true;
+    }
+    std::vector<Vec2> places;
+    while (!open.empty()) {
+        const int cell = open.back();
+        open.pop_back();
+        places.push_back(CenterOf(cell));
+        const int column = cell % columns_;
+        const int row = cell / columns_;
+        for (const auto [dx, dy] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+            if (column + dx < 0 || column + dx >= columns_ || row + dy < 0 || row + dy >= rows_) continue;
+            const int next = (row + dy) * columns_ + column + dx;
+            if (reached[next] || room_[next] < radius) continue;
+            reached[next] = true;
+            open.push_back(next);
+        }
+    }
+    return places;
+}
+
+std::vector<Vec2> Chart::Roomy(float radius) const {
+    std::vector<Vec2> places;
+    for (int cell = 0; cell < static_cast<int>(room_.size()); ++cell) {
+        if (room_[cell] >= std::max(radius, kLeastRadius)) places.push_back(CenterOf(cell));
+    }
+    return places;
 }
 
 bool Chart::IsClear(Vec2 from, Vec2 to, float radius) const {

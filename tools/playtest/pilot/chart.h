@@ -42,6 +42,12 @@ public:
     /// Whether a fish can swim straight from one point to the other, with no more hazard than at either.
     bool IsClear(Vec2 from, Vec2 to, float radius) const;
 
+    /// The places, one a cell, that a fish of `radius` can swim to from any of `starts`.
+    std::vector<Vec2> Reach(const std::vector<Vec2>& starts, float radius) const;
+    /// The places, one a cell, with room for a fish of `radius`.
+    std::vector<Vec2> Roomy(float radius) const;
+    static constexpr float CellSize() { return 2; }
+
 private:
     using Field = std::vector<float>;
 
