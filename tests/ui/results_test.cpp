@@ -130,7 +130,7 @@ TEST_F(ResultsTest, AFriendSharesTheExperienceOfAWonRunAndOfALostOne) {
     GameManager::SetState(GameState::GameOver);
     RunFor(5);
     EXPECT_TRUE(The<CharacterCardGUI>("Friend card").isScreenActive);
-    EXPECT_EQ(Gained(mate), kTotal / 2 + 15.5f);
+    EXPECT_EQ(Gained(mate), kTotal / 2.f + 15.5f);
     EXPECT_EQ(Gained(Pip()), Gained(mate));
 }
 

@@ -50,7 +50,7 @@ TEST_F(TerrainTest, AHoleIsOpenWaterWithWalls) {
     const auto corners = Triangulate(Clipped(The<Terrain>("Rock").Outlines(), {{0, -50}, {50, 50}}));
     float area = 0;
     for (auto at = corners.begin(); at != corners.end(); at += 3) area += std::abs(SignedArea({at, at + 3}));
-    EXPECT_NEAR(area, (40 * 40 - 10 * 10) / 2, 0.1);
+    EXPECT_NEAR(area, (40 * 40 - 10 * 10) / 2.f, 0.1);
 }
 
 TEST_F(TerrainTest, DegenerateShapesAreDataErrors) {

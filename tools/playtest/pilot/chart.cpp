@@ -32,7 +32,7 @@ void Chart::Update(const Obstacles& obstacles, Bounds area) {
         area_ = area;
         columns_ = static_cast<int>(area.Size().x / kCell) + 1;
         rows_ = static_cast<int>(area.Size().y / kCell) + 1;
-        terrainRoom_.assign(static_cast<size_t>(columns_ * rows_), kFarthestKnown);
+        terrainRoom_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), kFarthestKnown);
         for (const auto& collider : terrain_) Stamp(*collider, terrainRoom_);
     }
     room_ = terrainRoom_;
