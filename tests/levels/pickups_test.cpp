@@ -6,6 +6,7 @@
 #include "levels/pickups/clam_event.h"
 #include "levels/pickups/clam_trigger.h"
 #include "levels/pickups/collectable.h"
+#include "levels/quests/area_quests.h"
 #include "support/placed_test.h"
 
 namespace kelvarra {
@@ -71,6 +72,7 @@ TEST_F(PickupsTest, APearlIsCarriedDroppedByAHitAndDeliveredToItsOwnSocket) {
 - {use: pickups/socket, at: [80, 0], onPearl: clam_gate/ClamGate.OpenClam}
 - {use: pickups/clam_gate, at: [120, 0]}
 - {name: Spike, Attack: {damage: 5}}
+- {name: Delivery, at: [80, 3], CircleCollider: {radius: 4, trigger: true}, QuestObjectToArea: {key: pearl}}
 )");
     SceneObject& pearl = Named("pearl");
     Visit(pearl.Position());
@@ -95,6 +97,7 @@ TEST_F(PickupsTest, APearlIsCarriedDroppedByAHitAndDeliveredToItsOwnSocket) {
     EXPECT_FALSE(pearl.IsActive());
     EXPECT_FALSE(Named("socket/Wish").IsActive());
     EXPECT_FALSE(Named("clam_gate/Bar").IsActive());
+    EXPECT_TRUE(The<QuestObjectToArea>("Delivery").IsCompleted()) << "the area at the socket saw it arrive";
 }
 
 TEST_F(PickupsTest, ContainersLetTheirItemsOutWhenBroken) {

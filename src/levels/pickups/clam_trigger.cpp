@@ -58,8 +58,9 @@ void ClamTrigger::Receive(Pearl& pearl) {
     _hasBeenOpened = true;
     SoundManager::PlayRandomSfx(successSfx);
     pearl.Detach();
-    // Or the fish could snatch it back on its way in, and be left carrying a pearl that is gone.
-    pearl.pearlCollider->SetEnabled(false);
+    // Or the fish could snatch it back on its way in, and be left carrying a pearl that is gone. As a trigger it
+    // touches nothing, but an area that waits for it at the clam still sees it arrive.
+    pearl.pearlCollider->SetTrigger(true);
     Tween::Move(pearl, pearlPosition->Position(), kReceiveSeconds).InGameTime().ThenDeactivate();
     if (animator) animator->SetTrigger("Has Pearl");
     pearlEntered.Raise();

@@ -31,6 +31,7 @@ void Pearl::Describe(Schema<Pearl>& schema) {
 
 void Pearl::OnEnable() {
     pearlCollider->SetEnabled(true);
+    pearlCollider->SetTrigger(false);
     isAttached = false;
     isAttachable = true;
 }

@@ -1,9 +1,12 @@
 #include "playtest/pilot/aims.h"
 
 #include "creatures/life/creature_life.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "levels/level_manager.h"
+#include "levels/pickups/clam_trigger.h"
 #include "levels/pickups/collectable.h"
+#include "levels/pickups/pearl.h"
 #include "levels/pickups/powerups.h"
 #include "levels/quests/area_quests.h"
 #include "levels/quests/quest_collect.h"
@@ -55,7 +58,8 @@ std::vector<Aim> QuestAims(const Senses& senses) {
         } else if (const auto area = quest.As<QuestArea>()) {
             if (!area->isVisited) aims.push_back({Aim::Kind::Visit, area->Object()});
         } else if (const auto delivery = quest.As<QuestObjectToArea>()) {
-            const bool isThere = delivery->key && delivery->key->IsActive();
+            // A pearl is carried, not pushed: the pearls' own errand takes it to its socket.
+            const bool isThere = delivery->key && delivery->key->IsActive() && !delivery->key->Find<Pearl>();
             if (isThere) aims.push_back({Aim::Kind::Push, delivery->key, Senses::Extent(delivery->Object()).first});
         }
         for (const auto& life : senses.Lives()) {
@@ -70,6 +74,33 @@ std::vector<Aim> QuestAims(const Senses& senses) {
         }
     }
     for (Aim& aim : aims) aim.worth = kWorthOfErrand;
+    return aims;
+}
+
+std::vector<Aim> PearlAims() {
+    // In an endless arena the sockets pay for a pearl again and again, and the pilot has better things to do.
+    if (!LevelManager::Instance || LevelManager::Instance->isInfinityLevel) return {};
+    const auto sockets = World::Scene().FindAllInChildren<ClamTrigger>();
+    const auto socketFor = [&](PearlType type) {
+        const auto wants = [&](const Ref<ClamTrigger>& socket) {
+            return socket->IsRunning() && !socket->HasBeenOpened() && socket->pearlType == type;
+        };
+        const auto found = std::ranges::find_if(sockets, wants);
+        return found == sockets.end() ? Ref<ClamTrigger>() : *found;
+    };
+    std::vector<Aim> aims;
+    const Ref<Player> main = Player::GetMainPlayer();
+    if (main && main->pearl) {
+        if (const Ref<ClamTrigger> socket = socketFor(main->pearl->type))
+            aims.push_back({Aim::Kind::Visit, socket->Object(), {}, kWorthOfErrand});
+        return aims;
+    }
+    for (const Ref<Pearl>& pearl : World::Scene().FindAllInChildren<Pearl>()) {
+        // One that a clam has swallowed lies still in it, for good.
+        const bool isKept = pearl->cRigidBody2D && pearl->cRigidBody2D->kinematic;
+        if (pearl->IsRunning() && !pearl->IsAttached() && !isKept && socketFor(pearl->type))
+            aims.push_back({Aim::Kind::Visit, pearl->Object(), {}, kWorthOfErrand});
+    }
     return aims;
 }
 

@@ -35,6 +35,8 @@ inline constexpr float kWorthOfGoal = 0;
 
 /// What the level's open quests, and a running challenge, want done that the fish can do now.
 std::vector<Aim> QuestAims(const Senses& senses);
+/// The pearls that some socket still wants, or, while the fish carries one, its socket.
+std::vector<Aim> PearlAims();
 /// Whether some open quest could be brought nearer by eating, or by growing first.
 bool QuestsWantGrowth();
 /// Prey and pick-ups; those that heal count for more the more the fish is hurt.

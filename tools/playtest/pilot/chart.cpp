@@ -13,6 +13,10 @@ constexpr float kLeastRadius = kCell * 0.75f;
 constexpr float kComfort = 4;
 constexpr float kCrampedCost = 2;
 constexpr float kHazardCost = 25;
+/// A current doubles a fish's speed one way and beats it the other, and pushes a little beyond its edge.
+constexpr float kAgainstTheFlowCost = 12;
+constexpr float kStreamMargin = 6;
+constexpr float kWithTheFlowSaving = 0.6f;
 constexpr float kUnreached = std::numeric_limits<float>::infinity();
 
 float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
@@ -39,6 +43,22 @@ void Chart::Update(const Obstacles& obstacles, Bounds area) {
     hazardDistance_.assign(room_.size(), kUnreached);
     for (const auto& collider : obstacles.walls) Stamp(*collider, room_);
     for (const auto& collider : obstacles.hazards) Stamp(*collider, hazardDistance_);
+    flow_.assign(room_.size(), Vec2(0));
+    for (const auto& stream : obstacles.streams) StampStream(stream);
+}
+
+void Chart::StampStream(const Obstacles::Stream& stream) {
+    const float tangent = std::tan(glm::radians(stream.halfAngle));
+    ForEachCellIn(Bounds::Around(stream.origin, Vec2(2 * stream.reach + kStreamMargin)), [&](int cell) {
+        const Vec2 offset = CenterOf(cell) - stream.origin;
+        const float along = glm::dot(offset, stream.direction);
+        const float across = std::abs(glm::dot(offset, Perpendicular(stream.direction)));
+        if (along < 0 || along > stream.reach + kStreamMargin || room_[cell] <= 0) return;
+        if (across > along * tangent + kStreamMargin) return;
+        Vec2& flow = flow_[cell];
+        flow += stream.direction;
+        if (LengthSquared(flow) > 1) flow = Normalized(flow);
+    });
 }
 
 int Chart::CellAt(Vec2 point) const {
@@ -80,8 +100,10 @@ void Chart::Stamp(const Collider& collider, Field& field) const {
     }
 }
 
-float Chart::CostOfEntering(int cell, float radius) const {
-    return 1 + kCrampedCost * Closeness(room_[cell], radius) + kHazardCost * Closeness(hazardDistance_[cell], radius);
+float Chart::CostOfEntering(int cell, float radius, Vec2 heading) const {
+    const float along = glm::dot(heading, flow_[cell]);
+    return 1 + kCrampedCost * Closeness(room_[cell], radius) + kHazardCost * Closeness(hazardDistance_[cell], radius) +
+           kAgainstTheFlowCost * std::max(-along, 0.f) - kWithTheFlowSaving * std::max(along, 0.f);
 }
 
 // One search outwards from the fish serves all destinations, and stops when none can do better than the best so far.
@@ -123,7 +145,8 @@ Chart::Route Chart::FindRoute(Vec2 from, float radius, const std::vector<Destina
             const int next = row * columns_ + column;
             const float step = kCell * (dx != 0 && dy != 0 ? std::numbers::sqrt2_v<float> : 1);
             const bool leadsOut = room_[next] > room_[cell] && room_[next] + room_[cell] > step;
-            const float total = sofar + step * CostOfEntering(next, radius);
+            const Vec2 heading = Vec2(dx, dy) * (kCell / step);
+            const float total = sofar + step * CostOfEntering(next, radius, heading);
             if ((room_[next] < radius && !leadsOut) || total >= cost[next]) continue;
             cameFrom[next] = cell;
             open.emplace(cost[next] = total, next);

@@ -30,6 +30,14 @@ public:
         std::vector<Ref<Collider>> walls;
         /// Can be passed, but a detour is better.
         std::vector<Ref<Collider>> hazards;
+        /// Steady currents: a way with them is quick, and one against them hardly a way at all.
+        struct Stream {
+            Vec2 origin;
+            Vec2 direction;
+            float reach;
+            float halfAngle;
+        };
+        std::vector<Stream> streams;
     };
 
     /// The terrain is charted anew only when it has changed.
@@ -56,7 +64,8 @@ private:
     void ForEachCellIn(Bounds box, const std::function<void(int)>& visit) const;
     /// Lowers `field` to the distance from the collider.
     void Stamp(const Collider& collider, Field& field) const;
-    float CostOfEntering(int cell, float radius) const;
+    float CostOfEntering(int cell, float radius, Vec2 heading) const;
+    void StampStream(const Obstacles::Stream& stream);
 
     Bounds area_;
     int columns_ = 0;
@@ -65,6 +74,8 @@ private:
     Field terrainRoom_;
     Field room_;
     Field hazardDistance_;
+    /// The direction of the current in each cell, no longer than 1.
+    std::vector<Vec2> flow_;
 };
 
 }  // namespace kelvarra

@@ -131,6 +131,7 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
         Append(aims, *steps);
     } else {
         Append(aims, QuestAims(senses));
+        Append(aims, PearlAims());
         if (QuestsWantGrowth()) Append(aims, FoodAims(senses, kWorthOfGrowth));
     }
     if (memory_.hints.hurry) return aims;

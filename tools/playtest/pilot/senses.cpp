@@ -10,6 +10,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/layer_table.h"
 #include "engine/scene/world.h"
+#include "levels/gimmicks/force_manipulator.h"
+#include "levels/gimmicks/interactive_coral.h"
 #include "levels/triggers/instant_death_area.h"
 #include "levels/walls/quest_wall.h"
 #include "player/player.h"
@@ -55,6 +57,15 @@ Senses::Senses(Player& fish, const Hints& hints) : fish_(fish), hints_(&hints), 
         const SceneObject& object = life->Object();
         if (!life->IsDead() && IsPresent(object) && !object.FindInParents<Player>() && !IsIgnored(object)) {
             lives_.push_back(life);
+        }
+    }
+
+    for (const auto& current : World::Scene().FindAllInChildren<ForceManipulator>()) {
+        const bool isSteady = current->IsRunning() && current->isActive && !current->forceInwards &&
+                              current->Object().FindInParents<InteractiveCoral>();
+        if (isSteady) {
+            obstacles_.streams.push_back(
+                {current->Position(), Normalized(current->Object().Up()), current->radius, current->angle});
         }
     }
 
