@@ -128,6 +128,14 @@ std::string IsQuestCompleted(const std::string& number) {
     return kNone;
 }
 
+/// How far the level's quest of that number has come: `progress.1`.
+std::string QuestProgress(const std::string& number) {
+    for (const Ref<Quest>& quest : World::Scene().FindAllInChildren<Quest>()) {
+        if (std::to_string(quest->questNumber) == number) return Text(quest->Progress());
+    }
+    return kNone;
+}
+
 /// Of several labels of that name, one that is active.
 std::string LabelText(const std::string& name) {
     std::string text = kNone;
@@ -208,6 +216,7 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"boss", BossState},
     {"music", IsMusicPlaying},
     {"quest", IsQuestCompleted},
+    {"progress", QuestProgress},
     {"tappable", [](const std::string& name) { return Text(Hands::CanTap(name)); }},
 };
 

@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "levels/endless/progressive_spawner.h"
+#include "levels/gimmicks/crystal.h"
 #include "levels/goals/goal.h"
 #include "levels/level_manager.h"
 #include "player/player.h"
@@ -32,6 +33,8 @@ constexpr float kPatience = 9;
 constexpr float kShelfSeconds = 15;
 constexpr float kLongestLead = 0.5f;
 constexpr size_t kFarthestWaypoint = 14;
+/// How much farther the pilot swims for the goal than to try a crystal that may open the way to it.
+constexpr float kWorthOfTrying = 400;
 
 bool HasRunEnded() {
     const GameState state = GameManager::GetGameState();
@@ -116,6 +119,11 @@ void Pilot::Plan(Player& fish) {
         if (spawner->isActive && !isInside) aims.push_back({Aim::Kind::Visit, {}, spawner->Position(), kWorthOfGoal});
     }
     Append(aims, FoodAims(senses, kWorthOfGoal));
+    // A dark crystal may open the way on, as a player finds out by touching it.
+    for (const Ref<Crystal>& crystal : World::FindAll<Crystal>()) {
+        if (crystal->IsRunning() && !crystal->isActive)
+            aims.push_back({Aim::Kind::Visit, crystal->Object(), {}, kWorthOfGoal - kWorthOfTrying});
+    }
     memory_.chart.Update(senses.Obstacles(), senses.Area());
     Choose(fish, aims);
 }
