@@ -105,6 +105,10 @@ std::vector<std::string> Hands::Tappable() {
     return names;
 }
 
+bool Hands::HasStick() {
+    return static_cast<bool>(StickOnScreen());
+}
+
 void Hands::Tap(Vec2 point, float holdSeconds) {
     Input::FeedPointerDown(kFinger, point);
     game_.RunFrame();

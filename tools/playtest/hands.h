@@ -24,6 +24,8 @@ public:
     static bool CanTap(const std::string& name);
     /// Names for everything that can be tapped now.
     static std::vector<std::string> Tappable();
+    /// Whether a stick is on the screen for the thumb.
+    static bool HasStick();
 
     // These run the game for as long as the gesture takes.
     void Tap(Vec2 point, float holdSeconds = 0);

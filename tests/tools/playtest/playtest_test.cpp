@@ -57,6 +57,21 @@ TEST(Playtest, ABadScriptIsNotAFailureOfTheGame) {
     }
 }
 
+TEST(Playtest, TheMonkeyFailsOnANegativeBalanceAndOnAScreenWithNoWayOut) {
+    TempFolder overlay;
+    WriteFile(overlay.Path() / "scenes/quiet.yaml", "objects: []");
+    RunOptions options;
+    options.engine.assets.data.insert(options.engine.assets.data.begin(), overlay.Path());
+    const std::pair<std::string, std::string> cases[] = {
+        {"give Gem -50\nmonkey 2", "script:2: expected every balance at 0 or more, found Gem -40"},
+        {"scene scenes/quiet\nmonkey 30",
+         "script:2: expected a button to tap or the stick, found neither on scene quiet"},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_THAT([&] { Play(script, options); }, ThrowsMessage<PlaytestFailure>(HasSubstr(message)));
+    }
+}
+
 // A room with the goal, a gap that only a small fish slips through, a chamber behind it, and a coin in the rock.
 constexpr const char* kTrappingLevel = R"(
 extends: levels/adventure
