@@ -69,6 +69,10 @@ const Command kCommands[] = {
     {"tap NAME [SECONDS]", [](GameRun& game, const Words& words) {
         game.GetHands().Tap(Hands::Locate(words[0]), NumberAt(words, 1));
     }},
+    // As a player taps what is there to tap, and passes on when it is not.
+    {"try NAME [SECONDS]", [](GameRun& game, const Words& words) {
+        if (Hands::CanTap(words[0])) game.GetHands().Tap(Hands::Locate(words[0]), NumberAt(words, 1));
+    }},
     {"touch X Y", [](GameRun& game, const Words& words) { game.GetHands().Tap(ScreenPointAt(game, words, 0)); }},
     {"drag NAME DX DY", [](GameRun& game, const Words& words) {
         game.GetHands().Drag(Hands::Locate(words[0]), Upwards(PointAt(words, 1)));
