@@ -3,7 +3,7 @@
 #include "creatures/ai/creature_ai.h"
 #include "creatures/ai/spawn_point.h"
 #include "creatures/attacks/bite_attack.h"
-#include "creatures/hazards/explosive.h"
+#include "creatures/hazards/mine_life.h"
 #include "creatures/life/creature_limb.h"
 #include "creatures/life/obstacle_life.h"
 #include "creatures/life/player_life.h"
@@ -34,13 +34,10 @@ float HalfThickness(const SceneObject& fish) {
     return (shapes.circles.empty() ? 1 : shapes.circles.front().radius) * std::abs(fish.Scale().y);
 }
 
-/// A mine or a bomb whose fuse is burning, and which has yet to go off.
-const Explosive* LitExplosive(const SceneObject& object) {
-    for (const auto& component : object.Components()) {
-        const auto* explosive = dynamic_cast<const Explosive*>(component.get());
-        if (explosive && explosive->isTicking && !explosive->isDestroyed) return explosive;
-    }
-    return nullptr;
+/// A mine whose fuse is burning takes no further hit.
+bool IsLitMine(const SceneObject& object) {
+    const Ref<MineLife> mine = object.Find<MineLife>();
+    return mine && mine->isTicking;
 }
 
 bool Moves(const Collider& collider) {
@@ -100,20 +97,18 @@ void Senses::SortCollider(const Ref<Collider>& collider) {
 void Senses::NoteAttack(const Ref<Collider>& collider) {
     for (const auto& component : collider->Object().Components()) {
         const auto* attack = dynamic_cast<const Attack*>(component.get());
-        // A lit fuse makes the whole of its blast the danger, whoever lit it and whatever the size of the mine.
-        const Explosive* lit = LitExplosive(collider->Object());
-        if (!attack || !attack->IsRunning() || (attack->PlayerOwner() && !lit)) continue;
+        if (!attack || !attack->IsRunning() || attack->PlayerOwner()) continue;
         const auto* bite = dynamic_cast<const BiteAttack*>(attack);
         if (bite && bite->sizeDoesMatter && bite->IsTooHeavy(fish_->Mass())) continue;
         const bool deadly = dynamic_cast<const InstantDeathArea*>(attack) != nullptr;
-        if (!deadly && !lit && (attack->damage <= 0 || fish_->hasFrenzy)) continue;
+        if (!deadly && (attack->damage <= 0 || fish_->hasFrenzy)) continue;
 
         const Bounds bounds = collider->WorldBounds();
-        const float radius = lit ? lit->explosionRadius : std::max(bounds.Size().x, bounds.Size().y) / 2;
+        const float radius = std::max(bounds.Size().x, bounds.Size().y) / 2;
         const float harm =
             deadly ? 1 : std::clamp(attack->damage / std::max(Player::GetCurrentLife(), 1.f), kLeastHarm, 1.f);
         if (!Moves(*collider) && !attack->creature) obstacles_.hazards.push_back(collider);
-        if (radius < kLargestDisc || attack->creature || lit) {
+        if (radius < kLargestDisc || attack->creature) {
             threats_.push_back({collider->Object(), bounds.Center() - collider->Position(), radius, harm});
         }
     }
@@ -123,7 +118,7 @@ bool Senses::CanHurt(const Destructible& target) const {
     const BiteAttack& bite = *fish_->biteAttack;
     const auto* limb = dynamic_cast<const CreatureLimb*>(&target);
     const Destructible& owner = limb ? *limb->creatureLife : target;
-    if (!owner.IsDamageable() || bite.attackType < owner.armorType || LitExplosive(target.Object())) return false;
+    if (!owner.IsDamageable() || bite.attackType < owner.armorType || IsLitMine(target.Object())) return false;
     if (target.ignoreSize || dynamic_cast<const ObstacleLife*>(&target)) return true;
     const Ref<RigidBody> body = target.Find<RigidBody>();
     return body && dynamic_cast<const CreatureLife*>(&target) && (fish_->hasFrenzy || !bite.IsTooHeavy(body->Mass()));
