@@ -1,5 +1,6 @@
 #include "creatures/behaviours/wild_test.h"
 #include "creatures/creature_action.h"
+#include "engine/graphics/particles/particle_emitter.h"
 
 namespace kelvarra {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(WildCreaturesTest, PreyFleesHarmlesslyButIsCaughtAndPaysItsScore) {
 TEST_F(WildCreaturesTest, EveryEnemyFindsAndHurtsAStillFishButLeavesItTimeToGetAway) {
     for (const char* kind :
          {"damselfish", "parrotfish", "barracuda", "grouper", "garibaldi", "turtle", "kelp_bass", "wolf_eel",
-          "lionfish", "ray", "shark", "hammerhead", "viperfish", "angler", "gulper", "whale"}) {
+          "lionfish", "ray", "shark", "hammerhead", "viperfish", "angler", "lurker", "gulper", "whale"}) {
         SCOPED_TRACE(kind);
         Meet(kind);
         ASSERT_TRUE(RunUntil([] { return Pip().life->Life() < kPipLife; }, 10));
@@ -65,6 +66,33 @@ TEST_F(WildCreaturesTest, APredatorBecomesPreyOncePipHasGrown) {
     grouper->deActivateCreature = false;
     EXPECT_TRUE(Hunt(grouper, 15));
     EXPECT_EQ(Pip().life->Life(), kPipLife);
+}
+
+TEST_F(WildCreaturesTest, ALurkerGulpsLuresBackWhatGetsAwayAndRunsForItsDenOnceBittenHalfway) {
+    StartWater(R"(
+- {name: Den, at: [-70, -50]}
+- {name: Wild, use: creatures/lurker, at: [-14, 0], CreatureAI: {deActivateCreature: false}, AnglerFleeing: {points: [Den]}})");
+    const Ref<CreatureAI> lurker = &The<CreatureAI>("Wild");
+    ASSERT_TRUE(RunUntil([&] { return lurker->GetState() == CreatureState::Seeking; }, 3));
+    EXPECT_TRUE(RunUntil([&] { return lurker->skillObject->IsActive(); }, 15));
+
+    Pip().life->SetDamageable(false);
+    const auto getAway = [&] {
+        if (Distance(*lurker) < 10) Pip().Object().SetPosition(lurker->Position() + lurker->Object().Right() * 12.f);
+        return lurker->ps->IsEmitting();
+    };
+    EXPECT_TRUE(RunUntil(getAway, 20));
+
+    Pip().Object().SetPosition({40, 0});
+    while (lurker->life->Life() >= lurker->life->MaxLife() / 2) {
+        lurker->life->SetRecentlyDamaged(false);
+        lurker->life->TakeDamage(*Pip().biteAttack);
+    }
+    RunFor(0.5f);
+    EXPECT_EQ(lurker->GetState(), CreatureState::Fleeing);
+    const float before = glm::distance(lurker->Position(), Named("Den").Position());
+    RunFor(3);
+    EXPECT_LT(glm::distance(lurker->Position(), Named("Den").Position()), before - 10);
 }
 
 TEST_F(WildCreaturesTest, ATankKeepsItsFishAliveUprightAndMoving) {

@@ -33,8 +33,8 @@ constexpr float kPatience = 9;
 constexpr float kShelfSeconds = 15;
 constexpr float kLongestLead = 0.5f;
 constexpr size_t kFarthestWaypoint = 14;
-/// How much farther the pilot swims for the goal than to try a crystal that may open the way to it.
-constexpr float kWorthOfTrying = 400;
+/// How near an object's edge counts as there.
+constexpr float kArrival = 2.5f;
 
 bool HasRunEnded() {
     const GameState state = GameManager::GetGameState();
@@ -119,12 +119,14 @@ void Pilot::Plan(Player& fish) {
         if (spawner->isActive && !isInside) aims.push_back({Aim::Kind::Visit, {}, spawner->Position(), kWorthOfGoal});
     }
     Append(aims, FoodAims(senses, kWorthOfGoal));
-    // A dark crystal may open the way on, as a player finds out by touching it.
-    for (const Ref<Crystal>& crystal : World::FindAll<Crystal>()) {
-        if (crystal->IsRunning() && !crystal->isActive)
-            aims.push_back({Aim::Kind::Visit, crystal->Object(), {}, kWorthOfGoal - kWorthOfTrying});
-    }
     memory_.chart.Update(senses.Obstacles(), senses.Area());
+    // A dark crystal may open a way that is shut, as a player finds out by touching it.
+    if (goal && !CanReach(fish, goal->Object())) {
+        for (const Ref<Crystal>& crystal : World::FindAll<Crystal>()) {
+            if (crystal->IsRunning() && !crystal->isActive)
+                aims.push_back({Aim::Kind::Visit, crystal->Object(), {}, kWorthOfGrowth});
+        }
+    }
     Choose(fish, aims);
 }
 
@@ -208,8 +210,8 @@ void Pilot::Choose(const Player& fish, const std::vector<Aim>& aims) {
     for (const Aim& aim : aims) {
         const bool isCurrent = memory_.aim && memory_.aim->IsSameAs(aim);
         const float extent = aim.object && aim.kind != Aim::Kind::Push ? Senses::Extent(*aim.object).second : 0;
-        destinations.push_back({aim.kind == Aim::Kind::Push ? PushingPlace(aim) : aim.Where(), extent + radius + 2.5f,
-                                aim.worth + (isCurrent ? kWorthOfPersisting : 0)});
+        destinations.push_back({aim.kind == Aim::Kind::Push ? PushingPlace(aim) : aim.Where(),
+                                extent + radius + kArrival, aim.worth + (isCurrent ? kWorthOfPersisting : 0)});
     }
     Chart::Route route = memory_.chart.FindRoute(fish.Position(), radius, destinations);
     memory_.way = std::move(route.points);
@@ -226,6 +228,12 @@ void Pilot::Choose(const Player& fish, const std::vector<Aim>& aims) {
     Log::Debug("pilot: {:.1f} s, at ({:.0f}, {:.0f}) with {:.0f} life, makes for {} at ({:.0f}, {:.0f})",
                Time::SinceSceneLoad(), fish.Position().x, fish.Position().y, Player::GetCurrentLife(),
                chosen.object ? chosen.object->Name() : "a place", chosen.Where().x, chosen.Where().y);
+}
+
+bool Pilot::CanReach(const Player& fish, const SceneObject& object) const {
+    const float radius = memory_.senses->Radius();
+    const auto [center, extent] = Senses::Extent(object);
+    return memory_.chart.FindRoute(fish.Position(), radius, {{center, extent + radius + kArrival, 0}}).destination >= 0;
 }
 
 /// Behind the object, as seen from the next stretch of its own way.

@@ -51,6 +51,7 @@ private:
     bool IsStepDone(const Hints::Step& step, const Player& fish) const;
     std::vector<Aim> StepAims(const Hints::Step& step) const;
     void Choose(const Player& fish, const std::vector<Aim>& aims);
+    bool CanReach(const Player& fish, const SceneObject& object) const;
     Vec2 PushingPlace(const Aim& aim) const;
     void WatchProgress(const Player& fish);
     Vec2 WantedHeading(const Player& fish) const;
