@@ -225,6 +225,14 @@ void Player::AddSize(float addedSize) {
     Object().SetLocalScale({std::copysign(grown.x, scale.x), std::copysign(grown.y, scale.y)});
 }
 
+void Player::Hatch(float newSize) {
+    const Vec2 scale = Object().LocalScale();
+    size = newSize;
+    Object().SetLocalScale({std::copysign(newSize, scale.x), std::copysign(newSize, scale.y)});
+    previousSizeLevelRequired = 0;
+    ChangeSizeLevel(1, true, true);
+}
+
 void Player::ChangeSizeLevel(int newSizeLevel, bool noEffect, bool passiveStat) {
     sizeLevel = newSizeLevel;
     if (!passiveStat) {

@@ -93,6 +93,8 @@ public:
     void AddScore(int addedScore, Vec2 position);
     void AddShell(int shells);
     void AddSize(float addedSize);
+    /// Starts it afresh at that scale and the first size level, keeping any mirroring; it grows on from there.
+    void Hatch(float newSize);
     /// A `passiveStat` level is free: it neither heals nor moves the score from which the next one counts.
     void ChangeSizeLevel(int newSizeLevel, bool noEffect, bool passiveStat);
     /// Takes life, damage, speed and size from its character, and uses up the armed boosters.

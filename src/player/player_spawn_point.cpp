@@ -13,6 +13,7 @@ void PlayerSpawnPoint::Describe(Schema<PlayerSpawnPoint>& type) {
     type.Field("playerTransform", &PlayerSpawnPoint::playerTransform).Required();
     type.Field("spawnActive", &PlayerSpawnPoint::spawnActive);
     type.Field("isIntro", &PlayerSpawnPoint::isIntro);
+    type.Field("startScale", &PlayerSpawnPoint::startScale).AtLeast(0);
     type.Operation("ActivatePlayer", &PlayerSpawnPoint::ActivatePlayer);
 }
 
@@ -29,6 +30,7 @@ void PlayerSpawnPoint::OnStart() {
 
 Player& PlayerSpawnPoint::Spawn(Character& character, int index) const {
     Player& fish = character.modelReference.Load().Instantiate(Position()).Get<Player>();
+    if (startScale > 0) fish.Hatch(startScale);
     Player::playerCharacters[index] = fish;
     return fish;
 }

@@ -18,6 +18,9 @@ public:
     bool spawnActive = true;
     /// The main fish can be steered at once, without waiting for the level to start.
     bool isIntro = false;
+    /// Both fish start at this scale and the first size level, whatever their characters' size; 0 leaves them as
+    /// those make them.
+    float startScale = 0;
     /// The main fish, once it exists.
     Ref<SceneObject> player;
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera_follow.h"
 #include "engine/input/input.h"
 #include "meta/characters/character.h"
+#include "meta/characters/character_manager.h"
 #include "support/arena_test.h"
 
 namespace kelvarra {
@@ -29,6 +30,26 @@ TEST_F(PlayerTest, GrowsOneLevelAtATimeAndHealsAsItDoes) {
     fish.AddScore(0, Vec2(0));
     RunFor(0.6f);
     EXPECT_EQ(Camera::Main()->fieldOfView, 58);
+}
+
+TEST_F(PlayerTest, ALevelCanHatchBothFishSmallAndTheyGrowOnFromThere) {
+    spawnFields = "startScale: 0.45";
+    withFriend = true;
+    beforeLoading = [] {
+        Character& pip = CharacterManager::Instance().GetActiveCharacter();
+        for (int i = 0; i < 3; ++i) pip.AddPassiveStat(StatType::Size);
+    };
+    StartArena();
+    Player& fish = Fish();
+    EXPECT_EQ(fish.sizeLevel, 1);
+    EXPECT_FLOAT_EQ(fish.nextSizeLevelRequired, 7);
+    EXPECT_FLOAT_EQ(fish.size, 0.45f);
+    EXPECT_NEAR(fish.cRigidBody2D->Mass(), 0.45 * 0.45, 1e-4);
+    EXPECT_FLOAT_EQ(std::abs(Player::GetFriendPlayer()->Object().LocalScale().y), 0.45f);
+
+    fish.AddScore(100, Vec2(0));
+    EXPECT_EQ(fish.sizeLevel, 2);
+    EXPECT_NEAR(fish.size, 0.45 + (1.56 - 1.286), 0.001);
 }
 
 TEST_F(PlayerTest, FrenzyAndHardModeRaiseTheScore) {

@@ -26,10 +26,10 @@ void ArenaTest::StartArena(const std::string& objects, const std::string& level)
 - {{name: Camera, Camera: {{}}, CameraFollow: {{}}}}
 - {{name: Level, LevelManager: {{{}}}}}
 - {{name: Canvas, Canvas: {{}}, children: [{{use: kit/joystick, JoystickController: {{}}}}]}}
-- {{name: Start, PlayerSpawnPoint: {{playerTransform: fish/marker, isIntro: true}}}}
+- {{name: Start, PlayerSpawnPoint: {{playerTransform: fish/marker, isIntro: true, {}}}}}
 - {{name: Hazard, at: [0, -50], Attack: {{}}}}
 {})",
-                                    "dontLoadPlayerGUI: true, setCameraWalls: false, " + level, objects));
+                                    "dontLoadPlayerGUI: true, setCameraWalls: false, " + level, spawnFields, objects));
     Start();
     if (withFriend) PlayWithBuddy("characters/pip");
     if (beforeLoading) beforeLoading();

@@ -29,6 +29,8 @@ protected:
 
     /// Set before the arena starts: a second Pip, called Buddy, plays along.
     bool withFriend = false;
+    /// Set before the arena starts: further fields of the spawn point.
+    std::string spawnFields;
     /// Runs once the game has started and before the arena is loaded.
     std::function<void()> beforeLoading;
 };

@@ -68,6 +68,10 @@ std::optional<Vec2> ButtonOf(std::optional<StatType> only) {
 
 }  // namespace
 
+bool IsAbilityReady() {
+    return ButtonOf(std::nullopt).has_value();
+}
+
 std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
     if (NeedsItsWayAbout(fish, intent)) return ButtonOf(StatType::Primary);
     if (!WouldHelp(fish, intent, senses, chart)) return std::nullopt;

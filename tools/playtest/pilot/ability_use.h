@@ -14,6 +14,8 @@ struct Intent {
     bool isHurrying;
 };
 
+/// Whether some ability is charged and can be tapped.
+bool IsAbilityReady();
 /// Where on the screen to tap for an ability that would help now, if any would.
 std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart);
 

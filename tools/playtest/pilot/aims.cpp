@@ -127,13 +127,15 @@ std::vector<Aim> FoodAims(const Senses& senses, float worth) {
     return aims;
 }
 
-std::vector<Aim> AttackAims(const Senses& senses, const std::string& name, float worth) {
+std::vector<Aim> AttackAims(const Senses& senses, const std::string& name, float worth, bool sizeBlind) {
     std::vector<Aim> aims;
     for (const auto& object : ObjectsCalled(name)) {
         const Ref<Destructible> life = object->Find<Destructible>();
         const Ref<Collider> collider = object->FindInChildren<Collider>();
         if (!life || life->IsDead() || !Senses::IsPresent(*object) || (collider && !collider->IsEnabled())) continue;
-        if (senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, object, {}, worth});
+        if (sizeBlind ? senses.CanHurtWhateverItsSize(*life) : senses.CanHurt(*life)) {
+            aims.push_back({Aim::Kind::Bite, object, {}, worth});
+        }
     }
     return aims;
 }

@@ -41,7 +41,7 @@ std::vector<Aim> PearlAims();
 bool QuestsWantGrowth();
 /// Prey and pick-ups; those that heal count for more the more the fish is hurt.
 std::vector<Aim> FoodAims(const Senses& senses, float worth);
-/// The objects of that name that can be bitten now.
-std::vector<Aim> AttackAims(const Senses& senses, const std::string& name, float worth);
+/// The objects of that name that can be bitten now, or with `sizeBlind` that a bite which ignores size could hurt.
+std::vector<Aim> AttackAims(const Senses& senses, const std::string& name, float worth, bool sizeBlind = false);
 
 }  // namespace kelvarra

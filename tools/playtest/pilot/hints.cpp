@@ -27,6 +27,7 @@ void Hints::Danger::Describe(Schema<Danger>& type) {
 void Hints::Describe(Schema<Hints>& type) {
     type.Field("route", &Hints::route);
     type.Field("targets", &Hints::targets);
+    type.Field("strike", &Hints::strike);
     type.Field("avoid", &Hints::avoid);
     type.Field("ignore", &Hints::ignore);
     type.Field("rest", &Hints::rest);

@@ -47,6 +47,8 @@ struct Hints {
     std::vector<Step> route;
     /// Attacked before anything else, whenever they can be hurt; the first listed first.
     std::vector<std::string> targets;
+    /// Too big to bite, and so struck by an ability whenever one is charged; after the targets.
+    std::vector<std::string> strike;
     std::vector<Danger> avoid;
     /// Attacks and creatures on or below objects of these names are neither feared nor hunted.
     std::vector<std::string> ignore;

@@ -124,6 +124,11 @@ bool Senses::CanHurt(const Destructible& target) const {
     return body && dynamic_cast<const CreatureLife*>(&target) && (fish_->hasFrenzy || !bite.IsTooHeavy(body->Mass()));
 }
 
+bool Senses::CanHurtWhateverItsSize(const Destructible& target) const {
+    return dynamic_cast<const CreatureLife*>(&target) && target.IsDamageable() &&
+           fish_->biteAttack->attackType >= target.armorType;
+}
+
 bool Senses::IsPredator(const Destructible& target) const {
     const auto isItsOwn = [&](const Threat& threat) {
         return threat.object && threat.object->IsWithin(target.Object());

@@ -34,6 +34,8 @@ public:
     const std::vector<Ref<Destructible>>& Lives() const { return lives_; }
 
     bool CanHurt(const Destructible& target) const;
+    /// The same for a bite that ignores the size rule, as some abilities give.
+    bool CanHurtWhateverItsSize(const Destructible& target) const;
     /// Its mouth could hurt the fish.
     bool IsPredator(const Destructible& target) const;
 
