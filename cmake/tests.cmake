@@ -12,10 +12,14 @@ target_precompile_headers(unit_tests PRIVATE <test_pch.h>)
 set(shard_count 8)
 foreach(shard RANGE 1 ${shard_count})
     math(EXPR index "${shard} - 1")
-    add_test(NAME unit/${shard} COMMAND unit_tests --gtest_brief=1)
+    add_test(NAME unit/${shard} COMMAND unit_tests --gtest_brief=1 --gtest_filter=-KilledWhileSaving.*)
     set_tests_properties(unit/${shard} PROPERTIES
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shard_count};GTEST_SHARD_INDEX=${index}")
 endforeach()
+
+# Starts the game hundreds of times, so it runs beside the shards.
+add_test(NAME killed_while_saving COMMAND unit_tests --gtest_brief=1 --gtest_filter=KilledWhileSaving.*)
+set_tests_properties(killed_while_saving PROPERTIES TIMEOUT 1200)
 
 add_test(NAME asset_check COMMAND playtest --check)
 

@@ -37,6 +37,7 @@ void AwaitProbe(GameRun& game, const Words& arguments) {
 
 void PrintProbe(GameRun& game, const Words& arguments) {
     fmt::print("{}\n", ReadProbe(arguments[0]));
+    std::fflush(stdout);
 }
 
 void PrintButtons(GameRun& game, const Words& arguments) {

@@ -45,6 +45,8 @@ FolderCloudStore::FolderCloudStore(const std::filesystem::path& cloudFolder, Sav
       preferences_(preferences),
       waiting_(StoredObject(preferences, kWaitingKey)),
       seen_(StoredObject(preferences, kSeenKey)) {
+    // What a killed game was writing there would otherwise pile up.
+    RemoveAbandonedDrafts(cloudFolder);
     if (IsAvailable()) DropOvertakenValues();
 }
 
