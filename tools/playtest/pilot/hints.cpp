@@ -16,6 +16,7 @@ void Hints::Step::Describe(Schema<Step>& type) {
     type.Field("to", &Step::to);
     type.Field("within", &Step::within).Above(0);
     type.Field("until", &Step::until);
+    type.Field("unless", &Step::unless);
     type.Field("seconds", &Step::seconds).Above(0);
 }
 

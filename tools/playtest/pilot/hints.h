@@ -29,6 +29,8 @@ struct Hints {
         float within = 5;
         /// The step lasts until this holds, and is skipped if it does already: `active.Door == 0`.
         std::string until;
+        /// The step is skipped, or ends where it is, once this holds; otherwise it is done as if this were not there.
+        std::string unless;
         /// The step is given up after that long.
         float seconds = 60;
 

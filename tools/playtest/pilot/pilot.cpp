@@ -179,8 +179,8 @@ std::optional<std::vector<Aim>> Pilot::RouteAims(const Player& fish) {
 }
 
 bool Pilot::IsStepDone(const Hints::Step& step, const Player& fish) const {
-    // A place is reached or not; `until` can only end the way there sooner.
-    if (!step.until.empty() && (Holds(step.until) || !step.go)) return Holds(step.until);
+    if (!step.unless.empty() && Holds(step.unless)) return true;
+    if (!step.until.empty()) return Holds(step.until);
     if (step.go) return glm::distance(fish.Position(), *step.go) < step.within + memory_.senses->Radius();
     if (!step.attack.empty()) return PresentObjects(step.attack).empty();
     if (step.grow > 0) return fish.sizeLevel >= step.grow;
