@@ -47,6 +47,8 @@ public:
     Route FindRoute(Vec2 from, float radius, const std::vector<Destination>& destinations) const;
     /// The distance to the nearest wall, or a generous limit.
     float RoomAt(Vec2 point) const { return room_[CellAt(point)]; }
+    /// The direction of the current there, no longer than 1.
+    Vec2 FlowAt(Vec2 point) const { return flow_.empty() ? Vec2(0) : flow_[CellAt(point)]; }
     /// Whether a fish can swim straight from one point to the other, with no more hazard than at either.
     bool IsClear(Vec2 from, Vec2 to, float radius) const;
 

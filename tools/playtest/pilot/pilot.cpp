@@ -154,7 +154,11 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
     for (const Aim& snack : FoodAims(senses, kWorthOfErrand)) {
         const float distance = glm::distance(snack.Where(), fish.Position());
         const bool isNear = distance < kSnackDistance + senses.Radius() + snack.worth - kWorthOfErrand;
-        if (isNear && memory_.chart.IsCharted() && memory_.chart.IsClear(fish.Position(), snack.Where(), 0)) {
+        // A current that the fish would have to swim against carries it away from the snack.
+        const bool isUpstream =
+            glm::dot(memory_.chart.FlowAt(fish.Position()), Normalized(snack.Where() - fish.Position())) < -0.5f;
+        if (isNear && !isUpstream && memory_.chart.IsCharted() &&
+            memory_.chart.IsClear(fish.Position(), snack.Where(), 0)) {
             aims.push_back(snack);
         }
     }
