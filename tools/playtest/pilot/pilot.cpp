@@ -128,7 +128,7 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
         worth -= (kWorthOfTarget - kWorthOfErrand) / static_cast<float>(memory_.hints.targets.size() + 1);
     }
     // A giant is taken on only with an ability to hand and life to spare.
-    if (IsAbilityReady() && Player::GetCurrentLife() > Player::GetMaxLife() / 2) {
+    if (!memory_.hints.strike.empty() && IsAbilityReady() && Player::GetCurrentLife() > Player::GetMaxLife() / 2) {
         for (const std::string& name : memory_.hints.strike)
             Append(aims, AttackAims(senses, name, kWorthOfErrand, true));
     }
