@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/flow/game_manager.h"
+#include "creatures/attacks/bite_attack.h"
 #include "creatures/life/destructible.h"
 #include "engine/log.h"
 #include "engine/physics/colliders.h"
@@ -47,6 +48,13 @@ bool Holds(const std::string& comparison) {
     return Compare(ReadProbe(comparison.substr(0, beforeOperator)),
                    comparison.substr(beforeOperator + 1, beforeValue - beforeOperator - 1),
                    comparison.substr(beforeValue + 1));
+}
+
+/// Enough to take two of its bites, and never less than half.
+bool HasLifeToSpareFor(const SceneObject& giant) {
+    const Ref<Creature> creature = giant.Find<Creature>();
+    const float bite = creature && creature->biteAttack ? creature->biteAttack->damage : 0;
+    return Player::GetCurrentLife() > std::max(Player::GetMaxLife() / 2, 2 * bite);
 }
 
 void Append(std::vector<Aim>& aims, const std::vector<Aim>& more) {
@@ -138,9 +146,12 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
         worth -= (kWorthOfTarget - kWorthOfErrand) / static_cast<float>(memory_.hints.targets.size() + 1);
     }
     // A giant is taken on only with an ability to hand and life to spare.
-    if (IsAbilityReady() && Player::GetCurrentLife() > Player::GetMaxLife() / 2) {
-        for (const std::string& name : memory_.hints.strike)
-            Append(aims, AttackAims(senses, name, kWorthOfErrand, true));
+    if (!memory_.hints.strike.empty() && IsAbilityReady()) {
+        for (const std::string& name : memory_.hints.strike) {
+            for (const Aim& aim : AttackAims(senses, name, kWorthOfErrand, true)) {
+                if (HasLifeToSpareFor(*aim.object)) aims.push_back(aim);
+            }
+        }
     }
     if (const auto steps = RouteAims(fish)) {
         Append(aims, *steps);
