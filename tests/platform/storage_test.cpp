@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "platform/storage/record_json.h"
 #include "platform/storage/save_folder.h"
 #include "platform/storage/table.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace kelvarra {
@@ -51,25 +51,6 @@ struct Kennel {
 
     Database database;
     Table<Pet> pets{database};
-};
-
-/// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-        std::clearerr(stderr);
-    }
-
-private:
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before_{};
 };
 
 class StorageTest : public testing::Test {

@@ -91,6 +91,7 @@ const Command kCommands[] = {
     {"befriend CHARACTER LEVEL", Befriend},
     {"open LEVEL", OpenLevel},
     {"spoil FILE truncate|garbage", SpoilSave},
+    {"disk full|free", FillDisk},
     {"give CURRENCY AMOUNT", GiveCurrency},
     {"scene PATH", LoadSceneFile},
     {"spawn TEMPLATE X Y", SpawnTemplate},

@@ -1,6 +1,9 @@
 #include "playtest/set_up.h"
 
+#include <csignal>
 #include <fstream>
+
+#include <sys/resource.h>
 
 #include "core/flow/boot.h"
 #include "core/flow/game_manager.h"
@@ -140,6 +143,19 @@ void SpoilSave(GameRun& game, const Words& arguments) {
         throw UsageError("expected truncate or garbage");
     }
     game.Boot();
+}
+
+void FillDisk(GameRun& game, const Words& arguments) {
+    if (arguments[0] != "full" && arguments[0] != "free") throw UsageError("expected full or free");
+    // No file can grow while the limit is 0; a write beyond it fails as on a full disk, instead of killing the game.
+    static const rlimit kUsual = [] {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        return usual;
+    }();
+    const rlimit limit = arguments[0] == "full" ? rlimit{0, kUsual.rlim_max} : kUsual;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw PlaytestFailure("expected to limit the size of files");
 }
 
 void GiveCurrency(GameRun& game, const Words& arguments) {

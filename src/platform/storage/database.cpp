@@ -202,7 +202,7 @@ std::vector<Row> Database::Run(const std::string& sql, const std::vector<Cell>& 
         const std::string notice =
             fmt::format("The game could not be saved ({}). Your last save is safe.", error.what());
         folder_.Report(notice);
-        throw StorageError(notice);
+        throw RefusedWrite(notice);
     }
 }
 
