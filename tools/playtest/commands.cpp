@@ -90,7 +90,7 @@ const Command kCommands[] = {
     {"own CHARACTER POINTS", OwnCharacter},
     {"befriend CHARACTER LEVEL", Befriend},
     {"open LEVEL", OpenLevel},
-    {"spoil FILE truncate|garbage", SpoilSave},
+    {"spoil FILE truncate|garbage|mistype", SpoilSave},
     {"disk full|free", FillDisk},
     {"give CURRENCY AMOUNT", GiveCurrency},
     {"scene PATH", LoadSceneFile},
