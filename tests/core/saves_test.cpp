@@ -2,6 +2,7 @@
 #include "core/saves/player_stats.h"
 #include "core/settings/game_settings.h"
 #include "platform/storage/files.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace kelvarra {
@@ -91,6 +92,29 @@ TEST_F(SavesTest, BothFilesComeBackFromTheLastGoodStart) {
     EXPECT_EQ(PlayerStats::GetTotalStars(), 3);
     EXPECT_EQ(GameSettings::DayProgress, 4);
     EXPECT_THAT(Device::Get().saveFolder.TakeNotices(), SizeIs(2));
+}
+
+TEST_F(SavesTest, AWriteThatTheDiskRefusesIsToldAndLeavesTheRowsAsTheyWere) {
+    auto pip = Fish("pip", 1);
+    Repository().Insert(pip);
+    {
+        const FullDisk full;
+        pip.level = 5;
+        auto lumi = Fish("lumi", 2);
+        std::vector<CharacterProgress> both = {pip, lumi};
+        // The game goes on: a screen that stores its result still shows it.
+        EXPECT_NO_THROW(Repository().Update(pip));
+        EXPECT_NO_THROW(Repository().Insert(lumi));
+        EXPECT_NO_THROW(Repository().UpsertAll(both));
+        EXPECT_EQ(lumi.id, 0);
+        // One that stores several things together is stopped, so that none of them is stored.
+        EXPECT_THROW(Repository().Transaction([&] { Repository().Update(pip); }), StorageError);
+    }
+    EXPECT_THAT(Device::Get().saveFolder.TakeNotices(), ElementsAre(testing::HasSubstr("could not be saved")));
+    EXPECT_THAT(Repository().GetAll<CharacterProgress>(), ElementsAre(Field(&CharacterProgress::level, 1)));
+    pip.level = 6;
+    Repository().Update(pip);
+    EXPECT_EQ(Repository().GetByKey<CharacterProgress>("pip")->level, 6);
 }
 
 TEST(LocalModelTest, TheBaseKeyIsTheId) {

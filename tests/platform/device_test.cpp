@@ -39,7 +39,8 @@ TEST_F(DeviceTest, ValuesWaitAcrossRestartsUntilThePlayerSignsIn) {
     other.gameServices->SignIn();
     EXPECT_EQ(other.cloudStore->GetText("levels"), "[]");
     EXPECT_EQ(other.cloudStore->GetInt("Gem"), 0);
-    EXPECT_THROW(other.cloudStore->GetInt("levels"), StorageError);
+    EXPECT_THAT([&] { other.cloudStore->GetInt("levels"); },
+                testing::ThrowsMessage<StorageError>(HasSubstr("value for levels should be a whole number")));
 }
 
 TEST_F(DeviceTest, ANewInstallDoesNotOverwriteWhatItCameToRestore) {
@@ -65,9 +66,27 @@ TEST_F(DeviceTest, ADamagedCloudFileIsSetAsideAndRebuiltFromWhatWasLastSeen) {
         EXPECT_THROW(device.cloudStore->GetInt("Gem"), StorageError);
         EXPECT_TRUE(device.cloudStore->Synchronize().success);
         EXPECT_EQ(device.cloudStore->GetInt("Gem"), 7);
-        EXPECT_THAT(device.saveFolder.TakeNotices(), ElementsAre(HasSubstr("set aside")));
+        EXPECT_THAT(device.saveFolder.TakeNotices(),
+                    ElementsAre(HasSubstr("store.json could not be read: it should hold a JSON object of whole "
+                                          "numbers and texts. It was set aside.")));
     }
     EXPECT_EQ(ReadFile(cloud / "store.json.damaged-3"), "[]");
+}
+
+TEST_F(DeviceTest, ADamagedLeaderboardFileIsSetAsideAndANewOneStarted) {
+    Device device = Install("a");
+    device.gameServices->SignIn();
+    for (const char* damage : {"{\"deep\": [{\"score\": 5, ", "\x7f\x01garbage", R"({"deep": [{"score": "5"}]})"}) {
+        SCOPED_TRACE(damage);
+        WriteFile(cloud / "leaderboards.json", damage);
+        EXPECT_TRUE(device.gameServices->TopScores("deep").empty());
+        EXPECT_TRUE(device.gameServices->ReportScore("deep", {7, "Pip"}).success);
+        EXPECT_THAT(device.gameServices->TopScores("deep"), ElementsAre(Field(&LeaderboardScore::score, 7)));
+        EXPECT_THAT(device.saveFolder.TakeNotices(),
+                    ElementsAre(HasSubstr("leaderboards.json could not be read: it should hold a JSON object of "
+                                          "lists of scores. It was set aside.")));
+    }
+    EXPECT_EQ(ReadFile(cloud / "leaderboards.json.damaged-3"), R"({"deep": [{"score": "5"}]})");
 }
 
 TEST_F(DeviceTest, ACloudFolderThatCannotBeWrittenLeavesThePlayerSignedOut) {

@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,12 +10,14 @@
 #include "platform/storage/record_json.h"
 #include "platform/storage/save_folder.h"
 #include "platform/storage/table.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace kelvarra {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -51,25 +52,6 @@ struct Kennel {
 
     Database database;
     Table<Pet> pets{database};
-};
-
-/// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-        std::clearerr(stderr);
-    }
-
-private:
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before_{};
 };
 
 class StorageTest : public testing::Test {
@@ -126,25 +108,27 @@ TEST_F(StorageTest, ThePackagedDatabaseIsCopiedOnlyOnce) {
 
 TEST_F(StorageTest, AnUnreadableFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
     const auto alter = [this](const char* sql) { Kennel(folder).database.Run(sql); };
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"garbage", [&] { WriteFile(file, std::string(4096, 'x')); }},
-        {"emptied", [&] { fs::resize_file(file, 0); }},
-        {"a page short", [&] { fs::resize_file(file, fs::file_size(file) - 1024); }},
-        {"a byte short", [&] { fs::resize_file(file, fs::file_size(file) - 1); }},
-        {"wrong type", [&] { alter("update Pet set age = 'old'"); }},
-        {"wrong table", [&] { alter("alter table Pet rename id to number"); }},
+    const std::tuple<const char*, std::function<void()>, const char*> damages[] = {
+        {"garbage", [&] { WriteFile(file, std::string(4096, 'x')); }, "it is not a database"},
+        {"emptied", [&] { fs::resize_file(file, 0); }, "it is cut short"},
+        {"a page short", [&] { fs::resize_file(file, fs::file_size(file) - 1024); }, "it is damaged inside"},
+        {"a byte short", [&] { fs::resize_file(file, fs::file_size(file) - 1); }, "it is cut short"},
+        {"wrong type", [&] { alter("update Pet set age = 'old'"); }, "Pet.age holds text where a number belongs"},
+        {"wrong table", [&] { alter("alter table Pet rename id to number"); }, "its tables are not the game's"},
+        {"gone", [&] { fs::remove(file); }, "it is missing"},
     };
     const Pet rex = Kennel(folder).Add({.name = "Rex"});
     Kennel{folder};
 
     std::map<fs::path, std::string> setAside;
-    for (const auto& [name, damage] : damages) {
+    for (const auto& [name, damage, problem] : damages) {
         SCOPED_TRACE(name);
         damage();
         const std::string suffix = setAside.empty() ? ".damaged" : fmt::format(".damaged-{}", setAside.size() + 1);
-        setAside[WithSuffix(file, suffix)] = ReadFile(file);
+        if (fs::exists(file)) setAside[WithSuffix(file, suffix)] = ReadFile(file);
         EXPECT_THAT(Kennel(folder).pets.Select(), ElementsAre(rex));
-        EXPECT_THAT(folder.TakeNotices(), ElementsAre(HasSubstr("from your last start")));
+        EXPECT_THAT(folder.TakeNotices(), ElementsAre(AllOf(HasSubstr("(pets.sqlite) could not be read: "),
+                                                            HasSubstr(problem), HasSubstr("from your last start"))));
     }
     for (const auto& [path, content] : setAside) EXPECT_TRUE(fs::exists(path) && ReadFile(path) == content) << path;
 }

@@ -1,6 +1,11 @@
 #include "playtest/set_up.h"
 
+#include <csignal>
 #include <fstream>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "core/flow/boot.h"
 #include "core/flow/game_manager.h"
@@ -17,6 +22,7 @@
 #include "meta/characters/character.h"
 #include "meta/characters/character_manager.h"
 #include "meta/characters/character_upgrades.h"
+#include "platform/storage/json.h"
 #include "player/player.h"
 #include "playtest/catalogue.h"
 #include "playtest/game_run.h"
@@ -63,6 +69,35 @@ void SpendEvenly(const Character& character) {
             spent = true;
         }
     }
+}
+
+/// Puts a text in the place of the first whole number in the file.
+void MistypeJson(const std::filesystem::path& file) {
+    Json json = Json::parse(std::ifstream(file));
+    const std::function<bool(Json&)> mistype = [&](Json& value) {
+        if (value.is_number_integer()) value = "mistyped";
+        if (value.is_string()) return value == "mistyped";
+        return std::ranges::any_of(value, mistype);
+    };
+    if (!mistype(json)) throw PlaytestFailure("expected a whole number in " + file.string());
+    std::ofstream(file) << ToText(json);
+}
+
+/// Puts a text in the place of the first whole number of the first table that has one, outside its key.
+void MistypeDatabase(const std::filesystem::path& file) {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement columns(database,
+                              "select t.name, k.name, c.name from sqlite_master t, pragma_table_info(t.name) k, "
+                              "pragma_table_info(t.name) c where t.type = 'table' and k.pk = 1 and c.pk = 0");
+    while (columns.executeStep()) {
+        const std::string table = columns.getColumn(0), key = columns.getColumn(1), column = columns.getColumn(2);
+        const int changed = database.exec(
+            fmt::format("update \"{0}\" set \"{2}\" = 'mistyped' where \"{1}\" = "
+                        "(select \"{1}\" from \"{0}\" where typeof(\"{2}\") = 'integer' order by \"{1}\" limit 1)",
+                        table, key, column));
+        if (changed > 0) return;
+    }
+    throw PlaytestFailure("expected a whole number in " + file.string());
 }
 
 }  // namespace
@@ -130,16 +165,36 @@ void OpenLevel(GameRun& game, const Words& arguments) {
 
 void SpoilSave(GameRun& game, const Words& arguments) {
     game.Quit();
-    const std::filesystem::path file = game.Options().device.saveDir / std::filesystem::path(arguments[0]).filename();
+    const DeviceOptions& device = game.Options().device;
+    const std::filesystem::path name = std::filesystem::path(arguments[0]).filename();
+    const bool isInCloud = arguments[0].starts_with("cloud/");
+    const std::filesystem::path file =
+        isInCloud ? (device.cloudDir.empty() ? device.saveDir / "cloud" : device.cloudDir) / name
+                  : device.saveDir / name;
     const auto size = file_size(file);
     if (arguments[1] == "truncate") {
         resize_file(file, size / 2);
     } else if (arguments[1] == "garbage") {
         std::ofstream(file) << std::string(size, '?');
+    } else if (arguments[1] == "mistype") {
+        file.extension() == ".json" ? MistypeJson(file) : MistypeDatabase(file);
     } else {
-        throw UsageError("expected truncate or garbage");
+        throw UsageError("expected truncate, garbage or mistype");
     }
     game.Boot();
+}
+
+void FillDisk(GameRun& game, const Words& arguments) {
+    if (arguments[0] != "full" && arguments[0] != "free") throw UsageError("expected full or free");
+    // No file can grow while the limit is 0; a write beyond it fails as on a full disk, instead of killing the game.
+    static const rlimit kUsual = [] {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        return usual;
+    }();
+    const rlimit limit = arguments[0] == "full" ? rlimit{0, kUsual.rlim_max} : kUsual;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw PlaytestFailure("expected to limit the size of files");
 }
 
 void GiveCurrency(GameRun& game, const Words& arguments) {

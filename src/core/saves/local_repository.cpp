@@ -40,6 +40,17 @@ Database Open() {
 
 LocalRepository::LocalRepository() : database_(Open()) {}
 
+void LocalRepository::Transaction(const std::function<void()>& work) {
+    ++transactions_;
+    try {
+        database_.Transaction(work);
+    } catch (...) {
+        --transactions_;
+        throw;
+    }
+    --transactions_;
+}
+
 LocalRepository& LocalRepository::Instance() {
     return Engine::Get<LocalRepository>();
 }

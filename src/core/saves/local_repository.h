@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/saves/progress.h"
+#include "platform/storage/files.h"
 #include "platform/storage/table.h"
 
 namespace kelvarra {
@@ -35,7 +36,9 @@ void DeleteRange(Database& connection, const std::vector<M>& rows) {
 }  // namespace SQLExtensions
 
 /// The player's progress, in one database with a table for each kind of record. Rows are handed out as copies, in the
-/// order they were stored. A write of several rows is one transaction. Failures are thrown as StorageError.
+/// order they were stored. A write of several rows is one transaction. Failures are thrown as StorageError, but for a
+/// write that the disk refuses outside `Transaction`: the player is told, the stored rows stay as they were, and the
+/// game goes on with what it holds, so that no screen is left half done.
 class LocalRepository {
 public:
     LocalRepository();
@@ -47,49 +50,51 @@ public:
     /// The row receives its id.
     template <class M>
     void Insert(M& row) {
-        TableOf<M>().Insert(row);
+        Store([&] { TableOf<M>().Insert(row); });
     }
     template <class M>
     void InsertAll(std::vector<M>& rows) {
-        TableOf<M>().InsertAll(rows);
+        Store([&] { TableOf<M>().InsertAll(rows); });
     }
 
     /// Like `Delete`, it changes nothing if the row's id is not stored.
     template <class M>
     void Update(const M& row) {
-        TableOf<M>().Update(row);
+        Store([&] { TableOf<M>().Update(row); });
     }
     template <class M>
     void UpdateAll(const std::vector<M>& rows) {
-        TableOf<M>().UpdateAll(rows);
+        Store([&] { TableOf<M>().UpdateAll(rows); });
     }
 
     /// Inserts a row without a key; one with a key takes the place of any that it clashes with.
     template <class M>
     void Upsert(M& row) {
-        row.GetKey().empty() ? Insert(row) : TableOf<M>().Replace(row);
+        row.GetKey().empty() ? Insert(row) : Store([&] { TableOf<M>().Replace(row); });
     }
     /// Inserts the rows without a key, then updates the others.
     template <class M>
     void UpsertAll(std::vector<M>& rows) {
         std::vector<M> keyed;
-        Transaction([&] {
-            for (M& row : rows) row.GetKey().empty() ? Insert(row) : keyed.push_back(row);
-            UpdateAll(keyed);
+        Store([&] {
+            Transaction([&] {
+                for (M& row : rows) row.GetKey().empty() ? Insert(row) : keyed.push_back(row);
+                UpdateAll(keyed);
+            });
         });
     }
 
     template <class M>
     void Delete(const M& row) {
-        TableOf<M>().Delete({&row, 1});
+        Store([&] { TableOf<M>().Delete({&row, 1}); });
     }
     template <class M>
     void DeleteRange(const std::vector<M>& rows) {
-        SQLExtensions::DeleteRange(database_, rows);
+        Store([&] { SQLExtensions::DeleteRange(database_, rows); });
     }
     template <class M>
     void DeleteAll() {
-        TableOf<M>().DeleteAll();
+        Store([&] { TableOf<M>().DeleteAll(); });
     }
 
     template <class M>
@@ -122,16 +127,26 @@ public:
         TableOf<M>().Drop();
     }
 
-    /// Stores all that `work` writes, or none of it.
-    void Transaction(const std::function<void()>& work) { database_.Transaction(work); }
+    /// Stores all that `work` writes, or none of it, and throws what stopped it.
+    void Transaction(const std::function<void()>& work);
 
 private:
+    template <class Write>
+    void Store(const Write& write) {
+        try {
+            write();
+        } catch (const RefusedWrite&) {
+            if (transactions_ > 0) throw;
+        }
+    }
+
     template <class M>
     Table<M> TableOf() {
         return Table<M>(database_);
     }
 
     Database database_;
+    int transactions_ = 0;
 };
 
 }  // namespace kelvarra

@@ -12,6 +12,40 @@
 
 namespace kelvarra {
 
+namespace {
+
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t next = i + 1; next < i + length; ++next) {
+            if ((static_cast<unsigned char>(text[next]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+/// As much of a text from a file as a message can show: a garbled file would otherwise fill the log with its bytes.
+std::string Quoted(std::string_view text) {
+    constexpr size_t kLongest = 40;
+    size_t end = std::min(text.size(), kLongest);
+    // Not in the middle of a letter.
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    const std::string_view shown = text.substr(0, end);
+    const bool isText = IsUtf8(shown);
+    std::string quoted = "\"";
+    for (const char letter : shown) {
+        const auto byte = static_cast<unsigned char>(letter);
+        const bool isPlain = byte >= 0x20 && byte != 0x7F && (byte < 0x80 || isText);
+        quoted += isPlain ? std::string(1, letter) : fmt::format("\\x{:02x}", byte);
+    }
+    return quoted + (end < text.size() ? "\"..." : "\"");
+}
+
+}  // namespace
+
 DataError::DataError(std::string location, std::string problem, std::string subject)
     : std::runtime_error(fmt::format("{}: {}{}{}", location, subject, subject.empty() ? "" : ": ", problem)),
       location_(std::move(location)),
@@ -243,7 +277,7 @@ std::string Node::Location() const {
 }
 
 void Node::Reject(std::string_view expected) const {
-    const std::string found = IsScalar() ? '"' + Get().text + '"' : IsList() ? "a list" : IsMap() ? "a map" : "nothing";
+    const std::string found = IsScalar() ? Quoted(Get().text) : IsList() ? "a list" : IsMap() ? "a map" : "nothing";
     Fail(fmt::format("expected {}, found {}", expected, found));
 }
 

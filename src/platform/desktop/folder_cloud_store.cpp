@@ -41,7 +41,7 @@ std::vector<CloudStore::Change> Differences(const Json& cloud, const Json& seen)
 
 FolderCloudStore::FolderCloudStore(const std::filesystem::path& cloudFolder, SaveFolder& saveFolder,
                                    Preferences& preferences)
-    : file_(cloudFolder / "store.json", saveFolder, IsValue),
+    : file_(cloudFolder / "store.json", saveFolder, IsValue, "whole numbers and texts"),
       preferences_(preferences),
       waiting_(StoredObject(preferences, kWaitingKey)),
       seen_(StoredObject(preferences, kSeenKey)) {
@@ -78,7 +78,8 @@ Json FolderCloudStore::Get(std::string_view key, const Json& absent) const {
     const Json source = waiting_.contains(key) ? waiting_ : IsAvailable() ? file_.Read() : seen_;
     Json value = source.value(std::string(key), absent);
     if (IsValue(value) && value.is_string() == absent.is_string()) return value;
-    throw StorageError(fmt::format("The cloud's value for {} is of the wrong type.", key));
+    throw StorageError(
+        fmt::format("The cloud's value for {} should be {}.", key, absent.is_string() ? "a text" : "a whole number"));
 }
 
 void FolderCloudStore::Set(std::string_view key, Json value) {

@@ -34,7 +34,9 @@ Json WithoutBuriedScores(const Json& board) {
 
 FolderGameServices::FolderGameServices(const std::filesystem::path& cloudFolder, SaveFolder& saveFolder,
                                        FolderCloudStore& store)
-    : cloudFolder_(cloudFolder), file_(cloudFolder / "leaderboards.json", saveFolder, IsBoard), store_(store) {}
+    : cloudFolder_(cloudFolder),
+      file_(cloudFolder / "leaderboards.json", saveFolder, IsBoard, "lists of scores"),
+      store_(store) {}
 
 bool FolderGameServices::IsSignedIn() const {
     return store_.IsAvailable();

@@ -17,7 +17,8 @@ Json JsonFile::Read() const {
         Json object = Json::parse(std::ifstream(path_), nullptr, false);
         if (object.is_object() && std::all_of(object.begin(), object.end(), isMember_)) return object;
     }
-    throw StorageError(fmt::format("The cloud file {} could not be read.", path_.filename().string()));
+    throw StorageError(fmt::format("The cloud file {} could not be read: it should hold a JSON object of {}.",
+                                   path_.filename().string(), members_));
 }
 
 Json JsonFile::ReadOrRepair(const Json& substitute) {

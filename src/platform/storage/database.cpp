@@ -1,5 +1,7 @@
 #include "platform/storage/database.h"
 
+#include <optional>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
@@ -38,10 +40,13 @@ bool IsAboutContent(const SQLite::Exception& error) {
 }
 
 /// SQLite would take an emptied file for a new one, and pads a cut-off last page with zeroes.
-bool IsCutShort(const fs::path& path) {
-    if (!fs::is_regular_file(path)) return true;
+std::optional<std::string> IsCutShort(const fs::path& path) {
+    if (!fs::is_regular_file(path)) return "it is missing";
     const auto size = fs::file_size(path);
-    return size < kSmallestPage || (size % kSmallestPage != 0 && !fs::exists(WithSuffix(path, "-wal")));
+    if (size < kSmallestPage || (size % kSmallestPage != 0 && !fs::exists(WithSuffix(path, "-wal")))) {
+        return "it is cut short";
+    }
+    return std::nullopt;
 }
 
 std::string Quoted(const std::string& name) {
@@ -50,20 +55,25 @@ std::string Quoted(const std::string& name) {
     return quoted + '"';
 }
 
-bool HoldsTextAsNumber(SQLite::Database& connection) {
+std::optional<std::string> HoldsTextAsNumber(SQLite::Database& connection) {
     SQLite::Statement columns(connection,
                               "select t.name, c.name from sqlite_master t, pragma_table_info(t.name) c "
                               "where t.type = 'table' and lower(c.type) in ('integer', 'float')");
     while (columns.executeStep()) {
         SQLite::Statement misfits(connection, fmt::format("select 1 from {} where typeof({}) in ('text', 'blob')",
                                                           Quoted(columns.getColumn(0)), Quoted(columns.getColumn(1))));
-        if (misfits.executeStep()) return true;
+        if (misfits.executeStep()) {
+            return fmt::format("{}.{} holds text where a number belongs", columns.getColumn(0).getString(),
+                               columns.getColumn(1).getString());
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
-bool IsSound(SQLite::Database& connection) {
-    return connection.execAndGet("pragma integrity_check(1)").getString() == "ok" && !HoldsTextAsNumber(connection);
+/// What is wrong with what the file holds, if anything.
+std::optional<std::string> ProblemWith(SQLite::Database& connection) {
+    if (connection.execAndGet("pragma integrity_check(1)").getString() != "ok") return "it is damaged inside";
+    return HoldsTextAsNumber(connection);
 }
 
 void FoldLogOnClose(SQLite::Database& connection, bool fold) {
@@ -96,44 +106,50 @@ Cell Read(const SQLite::Column& column) {
 Database::Database(SaveFolder& folder, std::string_view name, const SetUp& setUp, const fs::path& packaged)
     : folder_(folder), path_(folder.File(name)), copyPath_(WithSuffix(path_, ".last-good")) {
     const bool isFirstStart = !fs::exists(path_) && !fs::exists(copyPath_);
-    if (TryOpen(setUp)) {
+    const std::optional<std::string> problem = TryOpen(setUp);
+    if (!problem) {
         KeepCopy();
         return;
     }
     if (TryRestore(setUp)) {
         folder_.Report(
-            fmt::format("Your save ({}) could not be read. The copy from your last start is back in its place.", name));
+            fmt::format("Your save ({}) could not be read: {}. The copy from your last start is back in its place.",
+                        name, *problem));
         return;
     }
     Create(packaged);
-    if (!TryOpen(setUp)) throw StorageError(fmt::format("Cannot create the save file {}", path_.string()));
+    if (TryOpen(setUp)) throw StorageError(fmt::format("Cannot create the save file {}", path_.string()));
     if (!isFirstStart) {
-        folder_.Report(
-            fmt::format("Your save ({}) could not be read. It was set aside and a new one was started.", name));
+        folder_.Report(fmt::format("Your save ({}) could not be read: {}. It was set aside and a new one was started.",
+                                   name, *problem));
     }
 }
 
 Database::~Database() = default;
 
-bool Database::TryOpen(const SetUp& setUp) {
-    if (IsCutShort(path_)) return false;
+std::optional<std::string> Database::TryOpen(const SetUp& setUp) {
+    std::optional<std::string> problem = IsCutShort(path_);
+    if (problem) return problem;
     try {
         connection_ = std::make_unique<SQLite::Database>(path_.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
         FoldLogOnClose(*connection_, false);  // A damaged file is left exactly as it was found.
-        if (IsSound(*connection_)) {
+        problem = ProblemWith(*connection_);
+        if (!problem) {
             connection_->exec(kQuickCommits);
             Transaction([&] { setUp(*this); });
             connection_->exec(kStartLog);
             FoldLogOnClose(*connection_, true);
-            return true;
+            return std::nullopt;
         }
     } catch (const ContentError& error) {
-        Log::Warning("{}", error.what());
+        problem = fmt::format("its tables are not the game's ({})", error.what());
     } catch (const SQLite::Exception& error) {
         if (!IsAboutContent(error)) throw StorageError(fmt::format("Cannot open {}: {}", path_.string(), error.what()));
+        problem = error.getErrorCode() == SQLITE_NOTADB ? "it is not a database" : "it is damaged inside";
     }
+    Log::Warning("{}: {}", path_.string(), *problem);
     Close();
-    return false;
+    return problem;
 }
 
 void Database::Close() {
@@ -145,7 +161,7 @@ bool Database::TryRestore(const SetUp& setUp) {
     SetAside();
     if (!fs::exists(copyPath_)) return false;
     CopyInto(path_, copyPath_);
-    if (TryOpen(setUp)) return true;
+    if (!TryOpen(setUp)) return true;
     SetAside();
     return false;
 }
@@ -202,7 +218,7 @@ std::vector<Row> Database::Run(const std::string& sql, const std::vector<Cell>& 
         const std::string notice =
             fmt::format("The game could not be saved ({}). Your last save is safe.", error.what());
         folder_.Report(notice);
-        throw StorageError(notice);
+        throw RefusedWrite(notice);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,8 @@ public:
     void Transaction(const std::function<void()>& work);
 
 private:
-    bool TryOpen(const SetUp& setUp);
+    /// What keeps the file from being used, if anything.
+    std::optional<std::string> TryOpen(const SetUp& setUp);
     void Close();
     void Create(const std::filesystem::path& packaged);
     bool TryRestore(const SetUp& setUp);

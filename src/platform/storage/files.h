@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The disk refused a write, and the player has been told.
+class RefusedWrite : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 /// `path` with `suffix` added to its whole name.
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix);
 

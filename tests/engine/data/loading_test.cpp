@@ -117,5 +117,29 @@ TEST_F(LoadingTest, ABrokenFileGivesItsLineTheObjectAndWhatWasExpected) {
     }
 }
 
+TEST_F(LoadingTest, ADamagedFileIsNamedWithWhatWasExpectedInAFewPlainWords) {
+    std::string garbage = "\x89PNG\r\n\x1a\n";
+    for (int i = 0; i < 4000; ++i) garbage += static_cast<char>(i * 7 % 251 + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {"children:\n  - {name: Part, Probe: {number: 1", "broken.yaml:2: expected valid YAML"},
+        {garbage, "broken.yaml:1: expected a scene, a template or an asset, found \"\\x89PNG \\x1a"},
+        {"", "broken.yaml:1: expected a scene, a template or an asset, found nothing"},
+        {"[children, 3]", "broken.yaml:1: expected a scene, a template or an asset, found a list"},
+    };
+    for (const auto& [content, message] : cases) {
+        Write("test/broken", content);
+        Start();
+        try {
+            Resources::Template("test/broken");
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const DataError& error) {
+            const std::string_view text = error.what();
+            EXPECT_THAT(text, HasSubstr(message));
+            EXPECT_LT(text.size(), 250u);
+            EXPECT_TRUE(std::ranges::none_of(text, [](char letter) { return std::iscntrl(letter); })) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvarra
