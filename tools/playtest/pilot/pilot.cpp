@@ -115,7 +115,9 @@ void Pilot::Plan(Player& fish) {
         const bool isInside = area && glm::distance(fish.Position(), spawner->Position()) < area->Radius();
         if (spawner->isActive && !isInside) aims.push_back({Aim::Kind::Visit, {}, spawner->Position(), kWorthOfGoal});
     }
-    Append(aims, FoodAims(senses, kWorthOfGoal));
+    for (const Aim& food : FoodAims(senses, kWorthOfGoal)) {
+        if (!IsUpstream(fish, food)) aims.push_back(food);
+    }
     memory_.chart.Update(senses.Obstacles(), senses.Area());
     Choose(fish, aims);
 }
@@ -139,10 +141,7 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
     for (const Aim& snack : FoodAims(senses, kWorthOfErrand)) {
         const float distance = glm::distance(snack.Where(), fish.Position());
         const bool isNear = distance < kSnackDistance + senses.Radius() + snack.worth - kWorthOfErrand;
-        // A current that the fish would have to swim against carries it away from the snack.
-        const bool isUpstream =
-            glm::dot(memory_.chart.FlowAt(fish.Position()), Normalized(snack.Where() - fish.Position())) < -0.5f;
-        if (isNear && !isUpstream && memory_.chart.IsCharted() &&
+        if (isNear && !IsUpstream(fish, snack) && memory_.chart.IsCharted() &&
             memory_.chart.IsClear(fish.Position(), snack.Where(), 0)) {
             aims.push_back(snack);
         }
@@ -222,6 +221,13 @@ void Pilot::Choose(const Player& fish, const std::vector<Aim>& aims) {
     Log::Debug("pilot: {:.1f} s, at ({:.0f}, {:.0f}) with {:.0f} life, makes for {} at ({:.0f}, {:.0f})",
                Time::SinceSceneLoad(), fish.Position().x, fish.Position().y, Player::GetCurrentLife(),
                chosen.object ? chosen.object->Name() : "a place", chosen.Where().x, chosen.Where().y);
+}
+
+// A current that the fish would have to swim against, where it is or where the snack is, carries it away.
+bool Pilot::IsUpstream(const Player& fish, const Aim& aim) const {
+    const Vec2 way = Normalized(aim.Where() - fish.Position());
+    const auto isAgainst = [&](Vec2 point) { return glm::dot(memory_.chart.FlowAt(point), way) < -0.5f; };
+    return isAgainst(fish.Position()) || isAgainst(aim.Where());
 }
 
 /// Behind the object, as seen from the next stretch of its own way.

@@ -52,6 +52,7 @@ private:
     std::vector<Aim> StepAims(const Hints::Step& step) const;
     void Choose(const Player& fish, const std::vector<Aim>& aims);
     Vec2 PushingPlace(const Aim& aim) const;
+    bool IsUpstream(const Player& fish, const Aim& aim) const;
     void WatchProgress(const Player& fish);
     Vec2 WantedHeading(const Player& fish) const;
     void UseAbilities(const Player& fish, Vec2 heading);
