@@ -126,7 +126,9 @@ void Pilot::Plan(Player& fish) {
         const bool isInside = area && glm::distance(fish.Position(), spawner->Position()) < area->Radius();
         if (spawner->isActive && !isInside) aims.push_back({Aim::Kind::Visit, {}, spawner->Position(), kWorthOfGoal});
     }
-    Append(aims, FoodAims(senses, kWorthOfGoal));
+    for (const Aim& food : FoodAims(senses, kWorthOfGoal)) {
+        if (!IsUpstream(fish, food)) aims.push_back(food);
+    }
     memory_.chart.Update(senses.Obstacles(), senses.Area());
     // A dark crystal may open a way that is shut, as a player finds out by touching it.
     if (goal && !CanReach(fish, goal->Object())) {
@@ -165,10 +167,7 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
     for (const Aim& snack : FoodAims(senses, kWorthOfErrand)) {
         const float distance = glm::distance(snack.Where(), fish.Position());
         const bool isNear = distance < kSnackDistance + senses.Radius() + snack.worth - kWorthOfErrand;
-        // A current that the fish would have to swim against carries it away from the snack.
-        const bool isUpstream =
-            glm::dot(memory_.chart.FlowAt(fish.Position()), Normalized(snack.Where() - fish.Position())) < -0.5f;
-        if (isNear && !isUpstream && memory_.chart.IsCharted() &&
+        if (isNear && !IsUpstream(fish, snack) && memory_.chart.IsCharted() &&
             memory_.chart.IsClear(fish.Position(), snack.Where(), 0)) {
             aims.push_back(snack);
         }
@@ -254,6 +253,13 @@ bool Pilot::CanReach(const Player& fish, const SceneObject& object) const {
     const float radius = memory_.senses->Radius();
     const auto [center, extent] = Senses::Extent(object);
     return memory_.chart.FindRoute(fish.Position(), radius, {{center, extent + radius + kArrival, 0}}).destination >= 0;
+}
+
+// A current that the fish would have to swim against, where it is or where the snack is, carries it away.
+bool Pilot::IsUpstream(const Player& fish, const Aim& aim) const {
+    const Vec2 way = Normalized(aim.Where() - fish.Position());
+    const auto isAgainst = [&](Vec2 point) { return glm::dot(memory_.chart.FlowAt(point), way) < -0.5f; };
+    return isAgainst(fish.Position()) || isAgainst(aim.Where());
 }
 
 /// Behind the object, as seen from the next stretch of its own way.

@@ -53,6 +53,7 @@ private:
     void Choose(const Player& fish, const std::vector<Aim>& aims);
     bool CanReach(const Player& fish, const SceneObject& object) const;
     Vec2 PushingPlace(const Aim& aim) const;
+    bool IsUpstream(const Player& fish, const Aim& aim) const;
     void WatchProgress(const Player& fish);
     Vec2 WantedHeading(const Player& fish) const;
     void UseAbilities(const Player& fish, Vec2 heading);
