@@ -196,7 +196,8 @@ bool Pilot::IsStepDone(const Hints::Step& step, const Player& fish) const {
     if (!step.unless.empty() && Holds(step.unless)) return true;
     if (!step.until.empty()) return Holds(step.until);
     if (step.go) return glm::distance(fish.Position(), *step.go) < step.within + memory_.senses->Radius();
-    if (!step.attack.empty()) return PresentObjects(step.attack).empty();
+    // Over once nothing of that name can be hurt: gone, beaten, or a mine already lit.
+    if (!step.attack.empty()) return AttackAims(*memory_.senses, step.attack, 0).empty();
     if (step.grow > 0) return fish.sizeLevel >= step.grow;
 
     const auto objects = PresentObjects(step.push.empty() ? step.touch : step.push);
