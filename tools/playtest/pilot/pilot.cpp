@@ -50,11 +50,12 @@ bool Holds(const std::string& comparison) {
                    comparison.substr(beforeValue + 1));
 }
 
-/// Enough to take two of its bites, and never less than half.
+/// Nearly whole, and enough to take two of its bites.
 bool HasLifeToSpareFor(const SceneObject& giant) {
+    constexpr float kNearlyWhole = 0.9f;
     const Ref<Creature> creature = giant.Find<Creature>();
     const float bite = creature && creature->biteAttack ? creature->biteAttack->damage : 0;
-    return Player::GetCurrentLife() > std::max(Player::GetMaxLife() / 2, 2 * bite);
+    return Player::GetCurrentLife() >= std::max(Player::GetMaxLife() * kNearlyWhole, 2 * bite);
 }
 
 void Append(std::vector<Aim>& aims, const std::vector<Aim>& more) {
