@@ -8,9 +8,13 @@
 namespace kelvarra {
 
 Clip::Clip(std::string_view name) {
+    const std::filesystem::path path = Engine::Options().assets.built / fmt::format("{}.ogg", name);
     try {
-        file_ = &SoundFile::At(Engine::Options().assets.built / fmt::format("{}.ogg", name));
-    } catch (const std::runtime_error&) {
+        file_ = &SoundFile::At(path);
+    } catch (const std::runtime_error& error) {
+        if (std::filesystem::exists(path)) {
+            throw std::invalid_argument(fmt::format("expected the sound {} to be whole: {}", name, error.what()));
+        }
         throw std::invalid_argument(fmt::format("expected the name of a sound or a piece of music, found '{}'", name));
     }
     if (Speakers* speakers = Audio::GetSpeakers()) speakers->Prepare(*file_);

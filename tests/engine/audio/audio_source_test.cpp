@@ -85,5 +85,18 @@ TEST_F(AudioSourceTest, AMissingClipIsAnErrorOfTheFileThatNamesIt) {
                 testing::ThrowsMessage<DataError>(testing::ContainsRegex("bell.yaml:1.*sounds/absent")));
 }
 
+TEST_F(AudioSourceTest, ADamagedSoundIsToldApartFromAMissingOne) {
+    const std::string whole = ReadFile(built.Path() / "sounds/beep.ogg");
+    WriteFile(built.Path() / "sounds/cut.ogg", whole.substr(0, whole.size() / 8));
+    WriteFile(built.Path() / "sounds/garbled.ogg", std::string(whole.size(), '?'));
+    Start();
+    for (const char* name : {"sounds/cut", "sounds/garbled"}) {
+        EXPECT_THAT([&] { Clip{name}; }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(
+                                             fmt::format("expected the sound {} to be whole: ", name))));
+    }
+    EXPECT_THAT([] { Clip{"sounds/none"}; },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("expected the name of a sound")));
+}
+
 }  // namespace
 }  // namespace kelvarra
