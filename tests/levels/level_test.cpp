@@ -201,8 +201,10 @@ TEST_F(LevelTest, TheSizeQuestTakesItsHardTargetAndATourNeedsEveryArea) {
     for (int i = 0; i < 3; ++i) Fish().AddScore(1, {});
     EXPECT_EQ(The<Quest>("Grow").QuestStatus(), "2/2");
 
+    EXPECT_EQ(The<Quest>("Tour").QuestStatus(), "0 / 2");
     SwimTo({30, 20});
     EXPECT_FALSE(The<Quest>("Tour").IsCompleted());
+    EXPECT_EQ(The<Quest>("Tour").QuestStatus(), "1 / 2");
     SwimTo({30, -20});
     EXPECT_TRUE(The<Quest>("Tour").IsCompleted());
 }

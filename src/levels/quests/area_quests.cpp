@@ -17,6 +17,7 @@ void QuestArea::Describe(Schema<QuestArea>& type) {
 
 void QuestArea::OnTriggerEnter(Collider& other) {
     isVisited = true;
+    if (multiAreaQuest) multiAreaQuest->CountVisits();
     SetCompleted(!multiAreaQuest || multiAreaQuest->CheckAreaQuests());
 }
 
@@ -26,6 +27,15 @@ void QuestMultiArea::Describe(Schema<QuestMultiArea>& type) {
 
 bool QuestMultiArea::CheckAreaQuests() const {
     return std::ranges::all_of(areaQuests, [](const Ref<QuestArea>& area) { return area->isVisited; });
+}
+
+void QuestMultiArea::OnWake() {
+    if (!areaQuests.empty()) untilComplete = static_cast<float>(areaQuests.size());
+}
+
+void QuestMultiArea::CountVisits() {
+    SetProgress(
+        static_cast<float>(std::ranges::count_if(areaQuests, [](const auto& area) { return area->isVisited; })));
 }
 
 void QuestObjectToArea::Describe(Schema<QuestObjectToArea>& type) {

@@ -21,15 +21,20 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// A tour of several areas. Each binds its own completion to this quest's `CompleteQuest`.
+/// A tour of several areas. Each binds its own completion to this quest's `CompleteQuest`. Its progress is the
+/// number of areas visited, out of all of them, so that its display moves as the tour goes on.
 class QuestMultiArea : public Quest {
 public:
     std::vector<Ref<QuestArea>> areaQuests;
 
     /// Whether every area has been visited.
     bool CheckAreaQuests() const;
+    void CountVisits();
 
     static void Describe(Schema<QuestMultiArea>& type);
+
+private:
+    void OnWake() override;
 };
 
 /// Completed when one particular object enters its trigger.
