@@ -127,6 +127,8 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
         Append(aims, AttackAims(senses, name, worth));
         worth -= (kWorthOfTarget - kWorthOfErrand) / static_cast<float>(memory_.hints.targets.size() + 1);
     }
+    if (!memory_.hints.lure.target.empty())
+        Append(aims, LureAims(senses, memory_.hints.lure, fish.Position(), kWorthOfTarget + 1000));
     if (const auto steps = RouteAims(fish)) {
         Append(aims, *steps);
     } else {
