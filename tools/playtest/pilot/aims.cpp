@@ -106,7 +106,9 @@ std::vector<Aim> LureAims(const Senses& senses, const Hints::Lure& lure, Vec2 fi
     const auto hunters = ObjectsCalled(lure.target);
     const bool isHunted = std::ranges::any_of(hunters, [&](const Ref<SceneObject>& hunter) {
         const Ref<Collider> body = hunter->FindInChildren<Collider>();
-        return Senses::IsPresent(*hunter) && body && body->IsEnabled() && isNear(*hunter);
+        const Ref<Destructible> life = hunter->Find<Destructible>();
+        const bool isHunting = body && body->IsEnabled() && (!life || life->IsDamageable());
+        return Senses::IsPresent(*hunter) && isHunting && isNear(*hunter);
     });
     std::vector<Aim> aims;
     if (!isHunted) return aims;
