@@ -67,6 +67,10 @@ void Ombrisk::Describe(Schema<Ombrisk>& type) {
     type.Operation("OnDamaged", &Ombrisk::OnDamaged);
     type.Operation("OnDeath", &Ombrisk::OnDeath);
     type.Operation("OnConsume", &Ombrisk::OnConsume);
+    type.Operation("OnPhaseChange", &Ombrisk::OnPhaseChange);
+    type.Operation("FirstPhase", &Ombrisk::FirstPhase);
+    type.Operation("SecondPhase", &Ombrisk::SecondPhase);
+    type.Operation("ThirdPhase", &Ombrisk::ThirdPhase);
 }
 
 void Ombrisk::Validate() const {
@@ -88,7 +92,7 @@ void Ombrisk::OnDamaged(Destructible&) {
     StartEncounter();
     ReportLife();
     CameraFollow::ShakeMain(CameraShake::Light);
-    if (AdvancePhase(life->Life())) OnPhaseChange();
+    OnPhaseChange();
 }
 
 Routine Ombrisk::StartEncounterRoutine() {
@@ -108,9 +112,20 @@ void Ombrisk::FirstPhase() {
     if (currentPhase == Phase::First) creatureSpawner->StartSpawning();
 }
 
-// A phase that follows quickly on another starts its shell again, beside the one that is still running.
+// A hit that passes both thresholds goes straight to the third phase.
 void Ombrisk::OnPhaseChange() {
+    if (life->Life() <= thirdPhaseLife) {
+        ThirdPhase();
+    } else if (life->Life() <= secondPhaseLife) {
+        SecondPhase();
+    }
+}
+
+// A phase that follows quickly on another starts its shell again, beside the one that is still running.
+void Ombrisk::EnterShellPhase(Phase phase) {
+    if (phase <= currentPhase) return;
     CameraFollow::ShakeMain(CameraShake::Light);
+    currentPhase = phase;
     SoundManager::PlayRandomSfx(stoneWallSfx);
     StartRoutine(GoInsideShell());
 }

@@ -60,6 +60,13 @@ public:
     bool encounterEnded = false;
 
     void OnDamaged(Destructible& destructible);
+    /// Enters the phase that its life has reached, if that is a later one.
+    void OnPhaseChange();
+    /// Its brood comes out, unless a later phase has begun meanwhile.
+    void FirstPhase();
+    /// Each draws it into its shell; neither goes back to an earlier phase.
+    void SecondPhase() { EnterShellPhase(Phase::Second); }
+    void ThirdPhase() { EnterShellPhase(Phase::Third); }
     void OnDeath();
     void OnConsume(RigidBody& body);
     void SpitObject(Ref<RigidBody> body);
@@ -72,8 +79,7 @@ private:
     void OnEncounter() override { StartRoutine(StartEncounterRoutine()); }
 
     Routine StartEncounterRoutine();
-    void FirstPhase();
-    void OnPhaseChange();
+    void EnterShellPhase(Phase phase);
     Routine GoInsideShell();
     Routine DropEchinidaes();
     Routine SpitObjects();

@@ -176,6 +176,7 @@ void Rizuriv::EndEncounter() {
     StopAllRoutines();
     ai->actionLocked = true;
     mouth->SetEnabled(false);
+    life->SetDamageable(false);
     sleepObject->SetActive(true);
     if (sleepVFX) sleepVFX->SetActive(false);
     animator->SetTrigger(kEndEncounter);

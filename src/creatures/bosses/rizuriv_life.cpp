@@ -25,8 +25,9 @@ bool RizurivLife::ArmorAccepts(DamageType armor, DamageType attack) {
 }
 
 bool RizurivLife::TakeDamage(Attack& attack, bool ignoreArmor, float, bool) {
-    if (IsDead()) return false;
-    if (!ignoreArmor && (RecentlyDamaged() || !IsDamageable() || !ArmorAccepts(armorType, attack.attackType))) {
+    // Beaten once, it is beaten: nothing more lands, not even what would finish it again.
+    if (IsDead() || isDestroyed) return false;
+    if (!ignoreArmor && (RecentlyDamaged() || !IsDamageable() || !ArmorLetsThrough(attack.attackType))) {
         return false;
     }
     SetLife(Life() - (attack.Find<MineLife>() ? kMineDamage : kOtherDamage));

@@ -15,6 +15,7 @@ public:
 
     /// Armour and attack must share a bit of their kinds: a `Heavy` hide takes every bite, and no wall's blow.
     static bool ArmorAccepts(DamageType armor, DamageType attack);
+    bool ArmorLetsThrough(DamageType attack) const override { return ArmorAccepts(armorType, attack); }
 
     bool TakeDamage(Attack& attack, bool ignoreArmor = false, float addedDmg = 0,
                     bool triggerRecentlyDamaged = true) override;

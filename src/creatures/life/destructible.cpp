@@ -61,7 +61,7 @@ Routine Destructible::Protection(float seconds) {
 
 bool Destructible::CanBeHitBy(const Attack& attack, bool ignoreArmor) const {
     if (dead_) return false;
-    return ignoreArmor || (!recentlyDamaged && IsDamageable() && attack.attackType >= armorType);
+    return ignoreArmor || (!recentlyDamaged && IsDamageable() && ArmorLetsThrough(attack.attackType));
 }
 
 bool Destructible::TakeDamage(Attack& attack, bool ignoreArmor, float addedDmg, bool triggerRecentlyDamaged) {

@@ -55,6 +55,9 @@ public:
     /// Not damageable for that long, or until its object is deactivated.
     void ProtectFor(float seconds) { StartRoutine(Protection(seconds)); }
 
+    /// Whether its armour lets a blow of that kind through: one at least as heavy as the armour.
+    virtual bool ArmorLetsThrough(DamageType attack) const { return attack >= armorType; }
+
     bool RecentlyDamaged() const { return recentlyDamaged; }
     /// Opens the hit window for `damageInterval`, or closes it.
     void SetRecentlyDamaged(bool value);

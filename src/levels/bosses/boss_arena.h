@@ -2,20 +2,25 @@
 
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 
 namespace kelvarra {
 
 class BossGate;
 
-/// The room of a boss fight, centred on its object. While it is closed its gates are shut, and the camera stands back
-/// and keeps to it.
+/// The room of a boss fight, centred on its object. While it is closed its gates are shut, and the camera keeps to it,
+/// as near as it can while the fish and the boss are both in view.
 class BossArena : public Component {
 public:
     std::vector<Ref<BossGate>> gates;
     Vec2 size{0};
-    /// The camera's `viewScale` during the fight.
+    /// The camera's `viewScale` during the fight: the nearest, and the farthest that it stands back to keep the fish
+    /// and `focus` in view. Without a farthest it keeps to the nearest.
     float viewScale = 1;
+    float widestViewScale = 0;
+    /// How far the body of `focus` reaches from its middle.
+    float focusReach = 0;
     /// How long it stays closed after `Open`, so that the boss's end is seen.
     float openDelay = 0;
     /// What the camera keeps in view beside the fish while it is closed: the boss.
@@ -27,12 +32,17 @@ public:
     static void Describe(Schema<BossArena>& type);
 
 private:
+    void OnLateUpdate() override;
     void Frame(const Bounds& from, const Bounds& to, float toViewScale);
 
+    /// The view scale that shows the fish and the whole of `focus` clear of the interface.
+    float FittingViewScale() const;
     Bounds Room() const { return {Position() - size / 2.f, Position() + size / 2.f}; }
 
     /// The camera's limits outside the fight.
     Bounds levelLimits_;
+    /// The glide of the view's scale as it closes or opens.
+    Tween zooming_;
     bool closed_ = false;
 };
 

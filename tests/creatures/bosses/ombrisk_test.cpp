@@ -89,6 +89,9 @@ TEST_F(OmbriskTest, ItsPhasesFollowItsLifeForwardOnly) {
         for (const float damage : with.hits) Hit(damage);
         EXPECT_EQ(Boss().currentPhase, with.phase);
     }
+    // Nor does the scene take it back: the second phase's operation changes nothing in the third.
+    Boss().SecondPhase();
+    EXPECT_EQ(Boss().currentPhase, Phase::Third);
 }
 
 TEST_F(OmbriskTest, AHitDuringItsIntroductionIsNotUndoneWhenTheFightBegins) {

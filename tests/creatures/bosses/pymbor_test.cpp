@@ -22,6 +22,7 @@ protected:
   use: bosses/pymbor
   at: [0, 80]
   Pymbor: {intro: Boss Banner/BossIntro, enableObjects: [Extra]}
+  with: {Mouth: {BiteAttack: {damage: 8}}}
 - {name: Extra, at: [0, -80]})");
         Boss().onDefeated.Subscribe(&Fish(), [this] { ++defeats; });
         Boss().StartEncounter();

@@ -24,6 +24,8 @@ protected:
   at: [0, 120]
   Rizuriv: {bossIntro: Boss Banner/BossIntro, leftWall: Wall, enableObjects: [Extra], hmLife: 2, hmDamage: 30,
             spawnPositions: [Spot 1, Spot 2, Spot 3]}
+  RizurivLife: {maxLife: 4}
+  with: {Mouth: {BiteAttack: {damage: 12}}}
 - {name: Wall, at: [-200, 0]}
 - {name: Spot 1, at: [-80, 0]}
 - {name: Spot 2, at: [-60, 0]}
@@ -63,6 +65,9 @@ TEST(RizurivLifeArmor, AcceptsWhatSharesABitOfItsKind) {
 
 TEST_F(RizurivTest, OnlyAMineHurtsItForRealAndPutsItToSleepOnce) {
     StartHunt();
+    // Whoever asks its life as a plain destructible, as the hit rule does, hears the same: a heavy hide takes a bite.
+    Life().armorType = DamageType::Heavy;
+    EXPECT_TRUE(static_cast<const Destructible&>(Life()).ArmorLetsThrough(DamageType::Light));
     Life().armorType = DamageType::Medium;
     const float full = Life().Life();
     EXPECT_FALSE(Life().TakeDamage(Hazard(50, DamageType::Light)));
@@ -117,11 +122,14 @@ TEST_F(RizurivTest, ABeatenLeviathanIsBeatenOnce) {
     EXPECT_FALSE(Boss().mouth->IsEnabled());
     EXPECT_TRUE(Named("Rizuriv/Asleep").IsActive());
 
-    // It sleeps for good: blasts and bites on what is left wake it no more, and end nothing again.
-    Life().TakeDamage(Mine(), true);
+    // It sleeps for good: blasts and bites on what is left wake it no more, end nothing again, and take nothing.
+    const float left = Life().Life();
+    EXPECT_FALSE(Life().IsDamageable());
+    EXPECT_FALSE(Life().TakeDamage(Mine(), true));
     Life().Destroyed(Mine());
-    Life().TakeDamage(Hazard(50, DamageType::Heavy), true);
+    EXPECT_FALSE(Life().TakeDamage(Hazard(50, DamageType::Heavy), true));
     RunFor(Boss().sleepDuration + 1);
+    EXPECT_EQ(Life().Life(), left);
     EXPECT_EQ(defeats, 1);
     EXPECT_TRUE(Boss().ai->actionLocked);
     EXPECT_FALSE(Boss().mouth->IsEnabled());

@@ -1,6 +1,8 @@
 #include "playtest/pilot/aims.h"
 
+#include "creatures/hazards/mine_life.h"
 #include "creatures/life/creature_life.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "levels/level_manager.h"
@@ -123,6 +125,28 @@ std::vector<Aim> FoodAims(const Senses& senses, float worth) {
     for (const auto& heart : World::Scene().FindAllInChildren<Lifeup>()) {
         if (heart->IsRunning() && hurt > 0)
             aims.push_back({Aim::Kind::Visit, heart->Object(), {}, worth + hurt * kWorthOfHealing});
+    }
+    return aims;
+}
+
+std::vector<Aim> LureAims(const Senses& senses, const Hints::Lure& lure, Vec2 fish, float worth) {
+    const auto isNear = [&](const SceneObject& object) {
+        const auto [center, radius] = Senses::Extent(object);
+        return glm::distance(center, fish) < lure.reach + radius + senses.Radius();
+    };
+    const auto hunters = ObjectsCalled(lure.target);
+    const bool isHunted = std::ranges::any_of(hunters, [&](const Ref<SceneObject>& hunter) {
+        const Ref<Collider> body = hunter->FindInChildren<Collider>();
+        const Ref<Destructible> life = hunter->Find<Destructible>();
+        const bool isHunting = body && body->IsEnabled() && (!life || life->IsDamageable());
+        return Senses::IsPresent(*hunter) && isHunting && isNear(*hunter);
+    });
+    std::vector<Aim> aims;
+    if (!isHunted) return aims;
+    for (const auto& hazard : ObjectsCalled(lure.onto)) {
+        const Ref<MineLife> mine = hazard->Find<MineLife>();
+        if (hazard->IsActive() && (!mine || !mine->isTicking) && isNear(*hazard))
+            aims.push_back({Aim::Kind::Visit, hazard, {}, worth});
     }
     return aims;
 }

@@ -33,6 +33,8 @@ inline constexpr float kWorthOfErrand = 6000;
 inline constexpr float kWorthOfGrowth = 3000;
 inline constexpr float kWorthOfGoal = 0;
 
+/// The hazards to touch now, to lead the hunter of the hint onto them.
+std::vector<Aim> LureAims(const Senses& senses, const Hints::Lure& lure, Vec2 fish, float worth);
 /// What the level's open quests, and a running challenge, want done that the fish can do now.
 std::vector<Aim> QuestAims(const Senses& senses);
 /// The pearls that some socket still wants, or, while the fish carries one, its socket.

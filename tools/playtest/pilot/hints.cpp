@@ -25,11 +25,18 @@ void Hints::Danger::Describe(Schema<Danger>& type) {
     type.Field("distance", &Danger::distance);
 }
 
+void Hints::Lure::Describe(Schema<Lure>& type) {
+    type.Field("target", &Lure::target).Required();
+    type.Field("onto", &Lure::onto).Required();
+    type.Field("reach", &Lure::reach).Above(0);
+}
+
 void Hints::Describe(Schema<Hints>& type) {
     type.Field("route", &Hints::route);
     type.Field("targets", &Hints::targets);
     type.Field("strike", &Hints::strike);
     type.Field("avoid", &Hints::avoid);
+    type.Field("lure", &Hints::lure);
     type.Field("ignore", &Hints::ignore);
     type.Field("rest", &Hints::rest);
     type.Field("hurry", &Hints::hurry);

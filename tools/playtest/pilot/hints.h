@@ -45,6 +45,15 @@ struct Hints {
         static void Describe(Schema<Danger>& type);
     };
 
+    /// A hunter to be led onto a hazard: when it comes within `reach` of the fish, an unlit hazard as near is touched.
+    struct Lure {
+        std::string target;
+        std::string onto;
+        float reach = 24;
+
+        static void Describe(Schema<Lure>& type);
+    };
+
     /// Done in order before the pilot follows its own judgement.
     std::vector<Step> route;
     /// Attacked before anything else, whenever they can be hurt; the first listed first.
@@ -52,6 +61,8 @@ struct Hints {
     /// Too big to bite, and so struck by an ability whenever one is charged; after the targets.
     std::vector<std::string> strike;
     std::vector<Danger> avoid;
+    /// None without a target.
+    Lure lure;
     /// Attacks and creatures on or below objects of these names are neither feared nor hunted.
     std::vector<std::string> ignore;
     /// Where to wait while there is nothing to do.

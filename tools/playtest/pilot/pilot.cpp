@@ -156,6 +156,8 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
             }
         }
     }
+    if (!memory_.hints.lure.target.empty())
+        Append(aims, LureAims(senses, memory_.hints.lure, fish.Position(), kWorthOfTarget + 1000));
     if (const auto steps = RouteAims(fish)) {
         Append(aims, *steps);
     } else {

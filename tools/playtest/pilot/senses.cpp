@@ -118,7 +118,7 @@ bool Senses::CanHurt(const Destructible& target) const {
     const BiteAttack& bite = *fish_->biteAttack;
     const auto* limb = dynamic_cast<const CreatureLimb*>(&target);
     const Destructible& owner = limb ? *limb->creatureLife : target;
-    if (!owner.IsDamageable() || bite.attackType < owner.armorType || IsLitMine(target.Object())) return false;
+    if (!owner.IsDamageable() || !owner.ArmorLetsThrough(bite.attackType) || IsLitMine(target.Object())) return false;
     if (target.ignoreSize || dynamic_cast<const ObstacleLife*>(&target)) return true;
     const Ref<RigidBody> body = target.Find<RigidBody>();
     return body && dynamic_cast<const CreatureLife*>(&target) && (fish_->hasFrenzy || !bite.IsTooHeavy(body->Mass()));
