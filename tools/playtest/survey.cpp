@@ -26,8 +26,9 @@
 namespace kelvarra {
 namespace {
 
-/// The scale of a fish at size level 15, as big as a fish grows in a level that is not made for giants.
-constexpr float kLargestScale = 4.1f;
+/// What a fish grows by from size level 1 to 15 (from scale 1.3 to 4.1), as much as it grows in a level that is not
+/// made for giants.
+constexpr float kMostGrowth = 2.8f;
 /// Faster than any fish can swim or dash.
 constexpr float kTopSpeed = 80;
 constexpr float kPushSeconds = 2;
@@ -104,7 +105,8 @@ void SurveyOpenLevel(GameRun& game, const std::string& key, std::vector<std::str
     chart.Update(obstacles, edges);
 
     const float smallest = HalfThickness(fish) * std::abs(fish.Scale().y);
-    const float largest = HalfThickness(fish) * kLargestScale;
+    const float largestScale = std::abs(fish.Scale().y) + kMostGrowth;
+    const float largest = HalfThickness(fish) * largestScale;
     const std::vector<Vec2> swum = chart.Reach({fish.Position()}, smallest);
     const std::set<Cell> reached = CellsOf(swum);
     if (reached.empty()) problems.push_back(fmt::format("{}: the fish starts with no room to swim", key));
@@ -126,8 +128,8 @@ void SurveyOpenLevel(GameRun& game, const std::string& key, std::vector<std::str
         if (reached.contains(cell) && !homeward.contains(cell)) trapped.insert(cell);
     }
     if (!trapped.empty()) {
-        problems.push_back(
-            fmt::format("{}: a fish grown to scale {} is shut in at{}", key, kLargestScale, Places(Gathered(trapped))));
+        problems.push_back(fmt::format("{}: a fish grown to scale {:.1f} is shut in at{}", key, largestScale,
+                                       Places(Gathered(trapped))));
     }
 
     std::vector<Vec2> outOfReach;
