@@ -79,28 +79,42 @@ std::vector<Aim> QuestAims(const Senses& senses) {
     return aims;
 }
 
-std::vector<Aim> PearlAims() {
+namespace {
+
+bool IsPearlRun() {
     // In an endless arena the sockets pay for a pearl again and again, and the pilot has better things to do.
-    if (!LevelManager::Instance || LevelManager::Instance->isInfinityLevel) return {};
-    const auto sockets = World::Scene().FindAllInChildren<ClamTrigger>();
-    const auto socketFor = [&](PearlType type) {
-        const auto wants = [&](const Ref<ClamTrigger>& socket) {
-            return socket->IsRunning() && !socket->HasBeenOpened() && socket->pearlType == type;
-        };
-        const auto found = std::ranges::find_if(sockets, wants);
-        return found == sockets.end() ? Ref<ClamTrigger>() : *found;
+    return LevelManager::Instance && !LevelManager::Instance->isInfinityLevel;
+}
+
+Ref<ClamTrigger> SocketFor(PearlType type) {
+    const auto wants = [&](const Ref<ClamTrigger>& socket) {
+        return socket->IsRunning() && !socket->HasBeenOpened() && socket->pearlType == type;
     };
+    const auto sockets = World::Scene().FindAllInChildren<ClamTrigger>();
+    const auto found = std::ranges::find_if(sockets, wants);
+    return found == sockets.end() ? Ref<ClamTrigger>() : *found;
+}
+
+}  // namespace
+
+bool CarriesAPearlNobodyWants() {
+    const Ref<Player> main = Player::GetMainPlayer();
+    return IsPearlRun() && main && main->pearl && !SocketFor(main->pearl->type);
+}
+
+std::vector<Aim> PearlAims() {
+    if (!IsPearlRun()) return {};
     std::vector<Aim> aims;
     const Ref<Player> main = Player::GetMainPlayer();
     if (main && main->pearl) {
-        if (const Ref<ClamTrigger> socket = socketFor(main->pearl->type))
+        if (const Ref<ClamTrigger> socket = SocketFor(main->pearl->type))
             aims.push_back({Aim::Kind::Visit, socket->Object(), {}, kWorthOfErrand});
         return aims;
     }
     for (const Ref<Pearl>& pearl : World::Scene().FindAllInChildren<Pearl>()) {
         // One that a clam has swallowed lies still in it, for good.
         const bool isKept = pearl->cRigidBody2D && pearl->cRigidBody2D->kinematic;
-        if (pearl->IsRunning() && !pearl->IsAttached() && !isKept && socketFor(pearl->type))
+        if (pearl->IsRunning() && !pearl->IsAttached() && !isKept && SocketFor(pearl->type))
             aims.push_back({Aim::Kind::Visit, pearl->Object(), {}, kWorthOfErrand});
     }
     return aims;

@@ -39,6 +39,8 @@ std::vector<Aim> LureAims(const Senses& senses, const Hints::Lure& lure, Vec2 fi
 std::vector<Aim> QuestAims(const Senses& senses);
 /// The pearls that some socket still wants, or, while the fish carries one, its socket.
 std::vector<Aim> PearlAims();
+/// The fish carries a pearl that no socket wants any more, and that keeps it from taking another.
+bool CarriesAPearlNobodyWants();
 /// Whether some open quest could be brought nearer by eating, or by growing first.
 bool QuestsWantGrowth();
 /// Prey and pick-ups; those that heal count for more the more the fish is hurt.

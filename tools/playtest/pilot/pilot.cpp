@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "playtest/game_run.h"
 #include "playtest/pilot/ability_use.h"
+#include "playtest/pilot/aims.h"
 #include "playtest/pilot/helm.h"
 #include "playtest/probes.h"
 
@@ -24,6 +25,8 @@ namespace {
 
 /// The buttons that lead through cutscenes, conversations and prompts, and back out of a shop.
 constexpr std::array kPrompts{"Skip", "Next", "Back to the fight"};
+/// What a fish that carries something lets it go by.
+constexpr const char* kDropButton = "Action";
 constexpr float kPlanInterval = 0.3f;
 /// Food this near is taken on the way to anything.
 constexpr float kSnackDistance = 16;
@@ -97,6 +100,7 @@ void Pilot::AnswerPrompts() {
     for (const char* name : kPrompts) {
         if (Hands::CanTap(name)) game_.GetHands().Tap(Hands::Locate(name));
     }
+    if (CarriesAPearlNobodyWants() && Hands::CanTap(kDropButton)) game_.GetHands().Tap(Hands::Locate(kDropButton));
 }
 
 void Pilot::Plan(Player& fish) {
