@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -32,7 +31,7 @@ constexpr int kKills = 200;
 constexpr int kRounds = 4;
 constexpr int kLevelEvery = 2;
 
-/// What the script prints, line by line, and whether a value may only grow or must be one more than before at most.
+/// What each line that the script prints is.
 enum class Value { Gems, Adapts, Experience, Started };
 
 struct Script {
