@@ -124,12 +124,14 @@ public:
         if (pid_ == 0) {
             putenv(noLeakCheck.data());
             const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || dup2(out[1], STDOUT_FILENO) < 0 ||
-                dup2(errors, STDERR_FILENO) < 0 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            if (dup2(out[1], STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0) _exit(127);
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
                 prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &steps) != 0) {
+                perror("this machine does not let the test trace the game");
                 _exit(127);
             }
             execv(program.c_str(), const_cast<char* const*>(arguments));
+            perror(program.c_str());
             _exit(127);
         }
         close(out[1]);
@@ -137,7 +139,7 @@ public:
         int status = 0;
         // A traced program stops as it starts.
         if (pid_ < 0 || waitpid(pid_, &status, 0) != pid_ || !WIFSTOPPED(status)) {
-            throw std::runtime_error("cannot start " + program);
+            throw std::runtime_error("cannot start " + program + ": " + ReadFile(log));
         }
         ptrace(PTRACE_SETOPTIONS, pid_, nullptr, PTRACE_O_TRACESECCOMP | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL);
     }
