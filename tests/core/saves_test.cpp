@@ -107,8 +107,11 @@ TEST_F(SavesTest, AWriteThatTheDiskRefusesIsToldAndLeavesTheRowsAsTheyWere) {
         EXPECT_NO_THROW(Repository().Insert(lumi));
         EXPECT_NO_THROW(Repository().UpsertAll(both));
         EXPECT_EQ(lumi.id, 0);
-        // One that stores several things together is stopped, so that none of them is stored.
-        EXPECT_THROW(Repository().Transaction([&] { Repository().Update(pip); }), StorageError);
+        // One that stores several things together stores none of them, and says so.
+        EXPECT_FALSE(Repository().Transaction([&] {
+            Repository().Update(pip);
+            Repository().Insert(lumi);
+        }));
     }
     EXPECT_THAT(Device::Get().saveFolder.TakeNotices(), ElementsAre(testing::HasSubstr("could not be saved")));
     EXPECT_THAT(Repository().GetAll<CharacterProgress>(), ElementsAre(Field(&CharacterProgress::level, 1)));

@@ -128,6 +128,15 @@ TEST_F(DeviceTest, AnalyticsAreOneObjectALineInAFileOfBoundedSize) {
     EXPECT_LE(std::filesystem::file_size(file), FileAnalytics::kLargestFile);
 }
 
+TEST_F(DeviceTest, ALineThatAKilledGameLeftUnfinishedDoesNotSpoilTheNext) {
+    WriteFile(temp.Path() / "a/analytics.jsonl", "{\"event\":\"bite\"}\n{\"event\":\"sw");
+    const Device device = Install("a");
+    device.analytics->Start([](std::string_view) {});
+    device.analytics->SetUserProperty("stars", "3");
+    EXPECT_EQ(ReadFile(device.saveFolder.File("analytics.jsonl")),
+              "{\"event\":\"bite\"}\n{\"event\":\"sw\n{\"property\":\"stars\",\"value\":\"3\"}\n");
+}
+
 TEST(LinksTest, OnlyWebAddressesAreOpened) {
     RecordedLinks links;
     for (const char* address :

@@ -18,6 +18,7 @@ namespace {
 
 constexpr Pointer::Id kThumb = 1;
 constexpr Pointer::Id kFinger = 2;
+constexpr Pointer::Id kSecondFinger = 3;
 constexpr int kDragFrames = 12;
 /// The least tilt that is sure to move any stick.
 constexpr float kFirmTilt = 0.5f;
@@ -114,6 +115,15 @@ void Hands::Tap(Vec2 point, float holdSeconds) {
     game_.RunFrame();
     game_.RunFor(holdSeconds);
     Input::FeedPointerUp(kFinger, point);
+    game_.RunFrame();
+}
+
+void Hands::TapTogether(Vec2 first, Vec2 second) {
+    Input::FeedPointerDown(kFinger, first);
+    Input::FeedPointerDown(kSecondFinger, second);
+    game_.RunFrame();
+    Input::FeedPointerUp(kFinger, first);
+    Input::FeedPointerUp(kSecondFinger, second);
     game_.RunFrame();
 }
 

@@ -29,6 +29,8 @@ public:
 
     // These run the game for as long as the gesture takes.
     void Tap(Vec2 point, float holdSeconds = 0);
+    /// Two fingers that come down and lift together.
+    void TapTogether(Vec2 first, Vec2 second);
     void Drag(Vec2 from, Vec2 offset);
     void PressKey(Key key, float holdSeconds = 0);
 

@@ -32,9 +32,13 @@ constexpr double kLongestAway = 6;
 void Act(Hands& hands, Random& random, const std::vector<std::string>& tappable) {
     const Vec2 anywhere{random.Float(0, Screen::Size().x), random.Float(0, Screen::Size().y)};
     const int choice = random.Percent();
-    if (choice < 50) {
+    if (choice < 45) {
         const Vec2 point = tappable.empty() ? anywhere : Hands::Locate(random.Pick(tappable));
         for (int taps = random.Percent() < 25 ? 2 : 1; taps > 0; --taps) hands.Tap(point);
+    } else if (choice < 50) {
+        // Two buttons at once, as a hurried player's thumbs may press them.
+        if (tappable.empty()) return hands.Tap(anywhere);
+        hands.TapTogether(Hands::Locate(random.Pick(tappable)), Hands::Locate(random.Pick(tappable)));
     } else if (choice < 60) {
         hands.Tap(anywhere);
     } else if (choice < 72) {

@@ -253,7 +253,9 @@ SyncManager::SyncResult SyncManager::LoadProgress() {
 
         // Everything has been read: now it may replace what is here.
         LocalRepository& repository = LocalRepository::Instance();
-        repository.Transaction([&] { progress.ForEach([&](auto& table) { table.Merge(repository); }); });
+        if (!repository.Transaction([&] { progress.ForEach([&](auto& table) { table.Merge(repository); }); })) {
+            throw StorageError("The progress from the cloud could not be stored. Your last save is safe.");
+        }
         settings.Apply();
         for (int index = 0; index < kCurrencyCount; ++index)
             CurrencyManager::SetCurrency(balances[index], static_cast<CurrencyType>(index));

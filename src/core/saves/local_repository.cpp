@@ -40,15 +40,20 @@ Database Open() {
 
 LocalRepository::LocalRepository() : database_(Open()) {}
 
-void LocalRepository::Transaction(const std::function<void()>& work) {
-    ++transactions_;
+bool LocalRepository::Transaction(const std::function<void()>& work) {
+    struct Depth {
+        explicit Depth(int& depth) : depth_(++depth) {}
+        ~Depth() { --depth_; }
+        int& depth_;
+    } depth(transactions_);
     try {
         database_.Transaction(work);
-    } catch (...) {
-        --transactions_;
-        throw;
+        return true;
+    } catch (const RefusedWrite&) {
+        // One within another fails as a whole.
+        if (transactions_ > 1) throw;
+        return false;
     }
-    --transactions_;
 }
 
 LocalRepository& LocalRepository::Instance() {

@@ -37,8 +37,8 @@ void DeleteRange(Database& connection, const std::vector<M>& rows) {
 
 /// The player's progress, in one database with a table for each kind of record. Rows are handed out as copies, in the
 /// order they were stored. A write of several rows is one transaction. Failures are thrown as StorageError, but for a
-/// write that the disk refuses outside `Transaction`: the player is told, the stored rows stay as they were, and the
-/// game goes on with what it holds, so that no screen is left half done.
+/// write that the disk refuses: the player is told, the stored rows stay as they were, and the game goes on with what
+/// it holds, so that no screen is left half done.
 class LocalRepository {
 public:
     LocalRepository();
@@ -76,11 +76,10 @@ public:
     template <class M>
     void UpsertAll(std::vector<M>& rows) {
         std::vector<M> keyed;
-        Store([&] {
-            Transaction([&] {
-                for (M& row : rows) row.GetKey().empty() ? Insert(row) : keyed.push_back(row);
-                UpdateAll(keyed);
-            });
+        // Nothing is stored when the disk refuses it, which the player is told of.
+        [[maybe_unused]] const bool stored = Transaction([&] {
+            for (M& row : rows) row.GetKey().empty() ? Insert(row) : keyed.push_back(row);
+            UpdateAll(keyed);
         });
     }
 
@@ -127,8 +126,9 @@ public:
         TableOf<M>().Drop();
     }
 
-    /// Stores all that `work` writes, or none of it, and throws what stopped it.
-    void Transaction(const std::function<void()>& work);
+    /// Stores all that `work` writes, or none of it: false when the disk refused it. Throws anything else that stopped
+    /// it.
+    [[nodiscard]] bool Transaction(const std::function<void()>& work);
 
 private:
     template <class Write>

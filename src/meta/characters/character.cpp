@@ -188,7 +188,8 @@ FriendProgress Character::RaiseFriendship(const Character& friendCharacter) cons
 
 FriendProgress Character::ClaimOrUpgradeFriend(Character& friendCharacter) {
     FriendProgress row;
-    Repository().Transaction([&] {
+    // A disk that refuses it has been reported, and the draw goes on.
+    [[maybe_unused]] const bool stored = Repository().Transaction([&] {
         row = RaiseFriendship(friendCharacter);
         friendCharacter.RaiseFriendship(*this);
     });

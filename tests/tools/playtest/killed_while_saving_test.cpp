@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
 #include <random>
 
 #include <fcntl.h>
@@ -7,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -31,7 +31,7 @@ constexpr int kKills = 200;
 constexpr int kRounds = 4;
 constexpr int kLevelEvery = 2;
 
-/// What the script prints, line by line, and whether a value may only grow or must be one more than before at most.
+/// What each line that the script prints is.
 enum class Value { Gems, Adapts, Experience, Started };
 
 struct Script {
@@ -116,15 +116,22 @@ public:
                                    cloud.c_str(),   script.c_str(), nullptr};
         std::vector<sock_filter> filter = SavingSteps();
         const sock_fprog steps{static_cast<unsigned short>(filter.size()), filter.data()};
+        // The leak checker cannot work under a tracer; the other tests look for leaks.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        std::string noLeakCheck =
+            fmt::format("ASAN_OPTIONS={}{}detect_leaks=0", options ? options : "", options ? ":" : "");
         pid_ = fork();
         if (pid_ == 0) {
+            putenv(noLeakCheck.data());
             const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || dup2(out[1], STDOUT_FILENO) < 0 ||
-                dup2(errors, STDERR_FILENO) < 0 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            if (dup2(out[1], STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0) _exit(127);
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
                 prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &steps) != 0) {
+                perror("this machine does not let the test trace the game");
                 _exit(127);
             }
             execv(program.c_str(), const_cast<char* const*>(arguments));
+            perror(program.c_str());
             _exit(127);
         }
         close(out[1]);
@@ -132,9 +139,9 @@ public:
         int status = 0;
         // A traced program stops as it starts.
         if (pid_ < 0 || waitpid(pid_, &status, 0) != pid_ || !WIFSTOPPED(status)) {
-            throw std::runtime_error("cannot start " + program);
+            throw std::runtime_error("cannot start " + program + ": " + ReadFile(log));
         }
-        ptrace(PTRACE_SETOPTIONS, pid_, nullptr, PTRACE_O_TRACESECCOMP | PTRACE_O_EXITKILL);
+        ptrace(PTRACE_SETOPTIONS, pid_, nullptr, PTRACE_O_TRACESECCOMP | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL);
     }
     ~Game() { close(out_); }
 
@@ -142,20 +149,20 @@ public:
     /// Returns how many steps it took.
     long Run(long killAt = 0) {
         long steps = 0;
-        int signal = 0;
-        for (int status = 0;;) {
-            ptrace(PTRACE_CONT, pid_, nullptr, signal);
-            waitpid(pid_, &status, 0);
-            signal = 0;
+        ptrace(PTRACE_CONT, pid_, nullptr, 0);
+        // Every thread is traced, since a step that no tracer sees is refused.
+        for (int status = 0; const pid_t thread = waitpid(-1, &status, __WALL);) {
+            if (thread < 0) break;
             if (WIFEXITED(status) || WIFSIGNALED(status)) {
-                status_ = status;
-                break;
+                if (thread == pid_) status_ = status;
+                continue;
             }
-            if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_SECCOMP << 8))) {
-                if (++steps == killAt) kill(pid_, SIGKILL);
-            } else if (WSTOPSIG(status) != SIGTRAP) {
-                signal = WSTOPSIG(status);
-            }
+            const int event = status >> 16;
+            if (event == PTRACE_EVENT_SECCOMP && ++steps == killAt) kill(pid_, SIGKILL);
+            // A new thread starts stopped, and the stops for events and for the tracer are not the program's signals.
+            const int signal =
+                event != 0 || WSTOPSIG(status) == SIGTRAP || WSTOPSIG(status) == SIGSTOP ? 0 : WSTOPSIG(status);
+            ptrace(PTRACE_CONT, thread, nullptr, signal);
         }
         char buffer[512];
         for (ssize_t size; (size = read(out_, buffer, sizeof buffer)) > 0;) Take({buffer, static_cast<size_t>(size)});
