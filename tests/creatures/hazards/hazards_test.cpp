@@ -1,4 +1,6 @@
 #include "creatures/attacks/contact_attacks.h"
+#include "creatures/behaviours/ability_seeking.h"
+#include "creatures/creature_action.h"
 #include "creatures/hazards/creature_attach.h"
 #include "creatures/hazards/echinidae.h"
 #include "creatures/hazards/light_bomb.h"
@@ -9,6 +11,7 @@
 #include "engine/graphics/world_text.h"
 #include "levels/effects/effect_label.h"
 #include "levels/triggers/activate_rigidbody.h"
+#include "player/ability.h"
 #include "support/props_test.h"
 
 namespace kelvarra {
@@ -80,6 +83,27 @@ TEST_F(HazardsTest, AMineThatIsPutAwayComesBackWholeAndUnlit) {
         EXPECT_EQ(mine.life, 2);
         EXPECT_EQ(mine.Object().LocalScale(), Vec2(2));
         EXPECT_EQ(mine.spriteRenderer->material, Material::Normal);
+    }
+}
+
+// The wreck's moray charges with its lightning and the wild mantis shrimp rams: either lights a mine that it runs into,
+// and neither does by merely bumping one.
+TEST_F(HazardsTest, AWildChargeLightsTheMineThatItRunsIntoAndABumpDoesNot) {
+    for (const bool charges : {true, false}) {
+        for (const char* creature : {"creatures/eel", "creatures/mantis_shrimp"}) {
+            StartWater(fmt::format(R"(
+- {{name: Mine, use: hazards/mine, at: [38, 0]}}
+- {{name: Charger, use: {}, at: [30, 0], CreatureAI: {{hasVision: false}}}}
+)",
+                                   creature));
+            CreatureAI& charger = The<CreatureAI>("Charger");
+            const AISeeking& seeking = The<AISeeking>("Charger");
+            const Ref<Ability> charge = seeking.secondary ? seeking.secondary : seeking.primary;
+            if (charges) charge->Activate(&charger);
+            CreatureAction::DashForward(charger, 40);
+            RunFor(0.6f);
+            EXPECT_EQ(The<MineLife>("Mine").isTicking, charges) << creature;
+        }
     }
 }
 
