@@ -91,16 +91,18 @@ void LetMonkeyPlay(GameRun& game, float seconds) {
     const std::optional<std::string> start = Openable(ReadProbe("scene"));
     double awaySince = lastWayOut;
     for (const double end = Time::Now(Clock::Real) + seconds; Time::Now(Clock::Real) < end;) {
-        if (!start || ReadProbe("scene") == *start) awaySince = Time::Now(Clock::Real);
-        if (Time::Now(Clock::Real) - awaySince > kLongestAway) {
-            game.GetHands().ReleaseStick();
-            OpenLevel(game, {*start});
-            lastWayOut = Time::Now(Clock::Real);
-        }
-        const std::vector<std::string> tappable = TappableNow();
-        if (!tappable.empty() || Hands::HasStick()) lastWayOut = Time::Now(Clock::Real);
+        std::vector<std::string> tappable = TappableNow();
+        const bool hasAWayOut = !tappable.empty() || Hands::HasStick();
+        if (hasAWayOut) lastWayOut = Time::Now(Clock::Real);
         if (Time::Now(Clock::Real) - lastWayOut > kLongestWithoutAWayOut) {
             throw PlaytestFailure("expected a button to tap or the stick, found neither on " + WhereTheGameIs());
+        }
+        if (!start || ReadProbe("scene") == *start) awaySince = Time::Now(Clock::Real);
+        // Not from a screen that may have no way out, which would then go unseen.
+        if (hasAWayOut && Time::Now(Clock::Real) - awaySince > kLongestAway) {
+            game.GetHands().ReleaseStick();
+            OpenLevel(game, {*start});
+            tappable = TappableNow();
         }
         Act(game.GetHands(), random, tappable);
         game.RunFor(std::max(GameRun::kFrame, random.Float(-kLongestPause, kLongestPause)));
