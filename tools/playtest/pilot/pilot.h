@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/time.h"
 #include "playtest/pilot/aims.h"
 
 namespace kelvarra {
@@ -29,7 +30,8 @@ private:
         Ref<Referable> level;
         Hints hints;
         size_t step = 0;
-        double stepBegan = 0;
+        /// Game time goes on from level to level, so the clocks start with the level.
+        double stepBegan = Time::Now();
         double plannedAt = -1;
         std::optional<Senses> senses;
         Chart chart;
@@ -37,7 +39,7 @@ private:
         std::vector<Vec2> way;
         /// The aim whose progress is watched: when it last came nearer or lost life, and how it stood then.
         std::optional<Aim> watched;
-        double progressedAt = 0;
+        double progressedAt = Time::Now();
         float nearest = 0;
         float aimLife = 0;
         std::vector<Shelved> shelved;
