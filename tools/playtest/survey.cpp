@@ -21,6 +21,7 @@
 #include "playtest/game_run.h"
 #include "playtest/hands.h"
 #include "playtest/pilot/chart.h"
+#include "playtest/pilot/senses.h"
 #include "playtest/set_up.h"
 
 namespace kelvarra {
@@ -56,12 +57,6 @@ bool StaysPut(const Collider& collider) {
     return !object.FindInParents<QuestWall>() && !object.FindInParents<KeyFragmentWall>() &&
            !object.FindInParents<ProgressWall>() && !object.FindInParents<BossGate>() &&
            !object.FindInParents<Animator>() && !object.FindInParents<Destructible>();
-}
-
-float HalfThickness(const SceneObject& fish) {
-    const Ref<Collider> body = fish.Find<Collider>();
-    const Shapes shapes = body ? body->Geometry() : Shapes();
-    return shapes.circles.empty() ? 1 : shapes.circles.front().radius;
 }
 
 Vec2 EdgeAt(const char* name) {
@@ -104,9 +99,9 @@ void SurveyOpenLevel(GameRun& game, const std::string& key, std::vector<std::str
     Chart chart;
     chart.Update(obstacles, edges);
 
-    const float smallest = HalfThickness(fish) * std::abs(fish.Scale().y);
+    const float smallest = Senses::HalfThickness(fish) * std::abs(fish.Scale().y);
     const float largestScale = std::abs(fish.Scale().y) + kMostGrowth;
-    const float largest = HalfThickness(fish) * largestScale;
+    const float largest = Senses::HalfThickness(fish) * largestScale;
     const std::vector<Vec2> swum = chart.Reach({fish.Position()}, smallest);
     const std::set<Cell> reached = CellsOf(swum);
     if (reached.empty()) problems.push_back(fmt::format("{}: the fish starts with no room to swim", key));

@@ -1,6 +1,5 @@
 #include "playtest/pilot/aims.h"
 
-#include "creatures/hazards/mine_life.h"
 #include "creatures/life/creature_life.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -158,8 +157,7 @@ std::vector<Aim> LureAims(const Senses& senses, const Hints::Lure& lure, Vec2 fi
     std::vector<Aim> aims;
     if (!isHunted) return aims;
     for (const auto& hazard : ObjectsCalled(lure.onto)) {
-        const Ref<MineLife> mine = hazard->Find<MineLife>();
-        if (hazard->IsActive() && (!mine || !mine->isTicking) && isNear(*hazard))
+        if (hazard->IsActive() && !Senses::IsLitMine(*hazard) && isNear(*hazard))
             aims.push_back({Aim::Kind::Visit, hazard, {}, worth});
     }
     return aims;

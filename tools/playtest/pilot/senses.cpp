@@ -28,18 +28,6 @@ constexpr float kLeastHarm = 0.1f;
 /// What is wider than this is charted, but not swerved round like a disc.
 constexpr float kLargestDisc = 9;
 
-float HalfThickness(const SceneObject& fish) {
-    const Ref<Collider> body = fish.Find<Collider>();
-    const Shapes shapes = body ? body->Geometry() : Shapes();
-    return (shapes.circles.empty() ? 1 : shapes.circles.front().radius) * std::abs(fish.Scale().y);
-}
-
-/// A mine whose fuse is burning takes no further hit.
-bool IsLitMine(const SceneObject& object) {
-    const Ref<MineLife> mine = object.Find<MineLife>();
-    return mine && mine->isTicking;
-}
-
 bool Moves(const Collider& collider) {
     const Ref<RigidBody> body = collider.Body();
     return body && (!body->kinematic || body->velocity != Vec2(0));
@@ -47,7 +35,8 @@ bool Moves(const Collider& collider) {
 
 }  // namespace
 
-Senses::Senses(Player& fish, const Hints& hints) : fish_(fish), hints_(&hints), radius_(HalfThickness(fish.Object())) {
+Senses::Senses(Player& fish, const Hints& hints)
+    : fish_(fish), hints_(&hints), radius_(HalfThickness(fish.Object()) * std::abs(fish.Object().Scale().y)) {
     const LayerMask met = LayerTable::Instance().MetBy(Layer::Named("Player"));
     for (const auto& collider : World::Scene().FindAllInChildren<Collider>()) {
         const SceneObject& object = collider->Object();
@@ -142,6 +131,17 @@ bool Senses::IsPresent(const SceneObject& object) {
     const bool isPutAway =
         ai && ai->spawnPoint && !object.IsActiveSelf() && (!object.Parent() || object.Parent()->IsActive());
     return object.IsActive() || isPutAway;
+}
+
+float Senses::HalfThickness(const SceneObject& fish) {
+    const Ref<Collider> body = fish.Find<Collider>();
+    const Shapes shapes = body ? body->Geometry() : Shapes();
+    return shapes.circles.empty() ? 1 : shapes.circles.front().radius;
+}
+
+bool Senses::IsLitMine(const SceneObject& object) {
+    const Ref<MineLife> mine = object.Find<MineLife>();
+    return mine && mine->isTicking;
 }
 
 std::pair<Vec2, float> Senses::Extent(const SceneObject& object) {

@@ -43,6 +43,10 @@ public:
     static bool IsPresent(const SceneObject& object);
     /// The middle of its colliders, and how far they reach from there.
     static std::pair<Vec2, float> Extent(const SceneObject& object);
+    /// Half the thickness of a fish's body at scale 1.
+    static float HalfThickness(const SceneObject& fish);
+    /// A mine whose fuse is burning takes no further hit.
+    static bool IsLitMine(const SceneObject& object);
 
 private:
     bool IsIgnored(const SceneObject& object) const;
