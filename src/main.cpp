@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -18,6 +19,29 @@ constexpr const char* kUsage =
     "usage: kelvarra [--size WxH] [--save-dir DIR] [--cloud-dir DIR] [--assets DIR] [--seed N] [--verbose]\n";
 /// How often a minimised game looks for being brought back.
 constexpr int kMinimisedFrameRate = 10;
+/// How often, with `--verbose`, the log says how many frames were drawn.
+constexpr float kFrameReportSeconds = 5;
+
+/// Counts the frames drawn, for the log: how a machine keeps up is read from it.
+class FrameReport {
+public:
+    void Count(float elapsed, bool drawn) {
+        seconds_ += elapsed;
+        if (drawn) {
+            ++frames_;
+            slowest_ = std::max(slowest_, elapsed);
+        }
+        if (seconds_ < kFrameReportSeconds) return;
+        Log::Debug("drew {} frames in {:.1f} s ({:.1f} a second, slowest {:.1f} ms)", frames_, seconds_,
+                   frames_ / seconds_, slowest_ * 1000);
+        *this = {};
+    }
+
+private:
+    float seconds_ = 0;
+    int frames_ = 0;
+    float slowest_ = 0;
+};
 
 struct Options {
     Window::Options window{.title = "Kelvarra"};
@@ -50,11 +74,14 @@ bool Play(const Options& options) {
     Audio::SetSpeakers(Speakers::Open());
     BootGame();
 
+    FrameReport report;
     auto lastFrame = std::chrono::steady_clock::now();
     while (PumpWindowEvents(window) && !Faults::HasBrokenData()) {
         const auto now = std::chrono::steady_clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
-        if (window.IsMinimised()) {
+        const bool minimised = window.IsMinimised();
+        if (Log::verbose) report.Count(elapsed.count(), !minimised);
+        if (minimised) {
             window.AwaitNextFrame(kMinimisedFrameRate);
             continue;
         }

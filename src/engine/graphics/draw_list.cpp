@@ -73,6 +73,7 @@ void DrawList::Begin(Vec2 screenSize, Color background, float time) {
     vertices_.clear();
     indices_.clear();
     runs_.clear();
+    groups_ = group_ = 0;
 }
 
 void DrawList::PushClip(const Bounds& area) {
@@ -131,9 +132,11 @@ void DrawList::AddTriangles(const Picture* picture, std::span<const Vertex> vert
 
 void DrawList::ExtendRun(const Picture* picture, const Ink& ink, size_t vertexCount,
                          std::span<const VertexIndex> indices) {
-    if (runs_.empty() || runs_.back().picture != picture || runs_.back().clip != clips_.back()) {
+    if (runs_.empty() || runs_.back().picture != picture || runs_.back().clip != clips_.back() ||
+        runs_.back().group != group_) {
         runs_.push_back({.picture = picture,
                          .clip = clips_.back(),
+                         .group = group_,
                          .firstVertex = vertices_.size(),
                          .firstIndex = indices_.size()});
     }

@@ -48,10 +48,12 @@ public:
         glm::u8vec4 effect;
     };
 
-    /// Consecutive triangles with the same picture and clip.
+    /// Consecutive triangles with the same picture, clip and group.
     struct Run {
         const Picture* picture = nullptr;
         Bounds clip;
+        /// Runs of one group other than 0 may be painted in any order among themselves.
+        std::uint32_t group = 0;
         bool hasEffects = false;
         size_t firstVertex = 0;
         size_t vertexCount = 0;
@@ -86,6 +88,11 @@ public:
                  const Affine& transform = {}, const Paint& paint = {});
     void AddMesh(const Sprite& sprite, const Mesh& mesh, const Affine& transform = {}, const Paint& paint = {});
 
+    /// Opens a group for what is added until `EndGroup`: the caller promises that it is one paint laid over itself
+    /// (the letters of a line, say), which comes out the same in whatever order its parts are painted.
+    void BeginGroup() { group_ = ++groups_; }
+    void EndGroup() { group_ = 0; }
+
     /// The full-screen pass: redraws all that has been added so far on `mesh`, whose positions are pixels and whose
     /// `uv` span the screen. At most once a frame.
     void AddScreenPass(const Mesh& mesh, const Paint& paint);
@@ -114,6 +121,8 @@ private:
     std::vector<ScreenVertex> vertices_;
     std::vector<VertexIndex> indices_;
     std::vector<Run> runs_;
+    std::uint32_t groups_ = 0;
+    std::uint32_t group_ = 0;
 };
 
 }  // namespace kelvarra

@@ -64,6 +64,23 @@ TEST_F(PainterTest, AlternatingTexturesShareCallsUnlessTheyOverlap) {
     EXPECT_THAT(Capture().At(15, 95), IsRgb(0, 255, 0));
 }
 
+TEST_F(PainterTest, OverlappingPartsOfOneGroupShareCalls) {
+    const Sprite checks = Sprite::Load("tests/checks");
+    const auto callsFor = [&](bool grouped) {
+        Begin();
+        if (grouped) list.BeginGroup();
+        for (int i = 0; i < 10; ++i) list.AddQuad(i % 2 ? checks : Sprite(), Bounds::Around({5 + 8 * i, 5}, Vec2(10)));
+        list.EndGroup();
+        // What follows the group keeps its place above it, in a call of its own.
+        list.AddQuad(Sprite(), {{0, 0}, {100, 10}}, {}, {Color::Green()});
+        const Bitmap shot = Capture();
+        EXPECT_THAT(shot.At(15, 95), IsRgb(0, 255, 0));
+        return painter.DrawCalls();
+    };
+    EXPECT_EQ(callsFor(false), 10 + 1);
+    EXPECT_EQ(callsFor(true), 2 + 1);
+}
+
 TEST_F(PainterTest, ClipsNestAndEnd) {
     list.SetView(Affine::From({0, 0}, 0, Vec2(2)));
     list.PushClip({{0, 0}, {25, 50}});

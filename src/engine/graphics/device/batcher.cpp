@@ -74,14 +74,16 @@ void Batcher::AddRun(const DrawList& list, const DrawList::Run& run, const Textu
     batch.area = size.x * size.y;
 
     const float largeArea = list.ScreenSize().x * list.ScreenSize().y * kShareWorthACall;
-    Batch& joined = BatchFor(batch, covered, largeArea);
+    Batch& joined = BatchFor(batch, run.group, covered, largeArea);
     joined.shading = std::max(joined.shading, batch.shading);
     joined.area += batch.area;
     joined.members.push_back({&run, covered});
 }
 
-Batch& Batcher::BatchFor(const Batch& kind, const Bounds& covered, float largeArea) {
-    const auto touches = [&](const Batch::Member& member) { return member.covered.Overlaps(covered); };
+Batch& Batcher::BatchFor(const Batch& kind, std::uint32_t group, const Bounds& covered, float largeArea) {
+    const auto touches = [&](const Batch::Member& member) {
+        return (group == 0 || member.run->group != group) && member.covered.Overlaps(covered);
+    };
     size_t passed = 0;
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
         if (CanJoin(*batch, kind, largeArea)) return *batch;

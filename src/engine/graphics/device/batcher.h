@@ -32,7 +32,8 @@ struct Batch {
 };
 
 /// Turns a draw list's runs into draw calls, and its vertices into the device's coordinates. A run may join an
-/// earlier call if it touches nothing that is drawn in between, so a shoal spread over two pages stays cheap.
+/// earlier call if it touches nothing that is drawn in between but its own group, so a shoal spread over two pages
+/// stays cheap, and so does a line whose letters are.
 class Batcher {
 public:
     void Build(const DrawList& list, TextureStore& store, bool exact);
@@ -44,7 +45,7 @@ public:
 private:
     void AddRun(const DrawList& list, const DrawList::Run& run, const TextureStore::Slot& slot);
     /// The batch that may take in a run of this kind, which is added if there is none.
-    Batch& BatchFor(const Batch& kind, const Bounds& covered, float largeArea);
+    Batch& BatchFor(const Batch& kind, std::uint32_t group, const Bounds& covered, float largeArea);
     void GatherIndices(const DrawList& list);
 
     std::vector<TextureStore::Need> needs_;

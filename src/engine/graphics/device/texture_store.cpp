@@ -1,6 +1,9 @@
 #include "engine/graphics/device/texture_store.h"
 
 #include <bit>
+#include <ranges>
+
+#include <fmt/format.h>
 
 #include "engine/graphics/device/heap.h"
 
@@ -21,6 +24,17 @@ TextureStore::Slot Write(const GlTexture& texture, glm::ivec2 topLeft, const Tex
     const Vec2 size = texture.Size();
     const Vec2 bottomLeft = Vec2(topLeft) + Vec2(texels.content.min.x, texels.content.max.y);
     return {&texture, bottomLeft / size, texels.content.Size() * Vec2(1, -1) / size, texels.detail};
+}
+
+/// Pictures that are mostly drawn together: the parts of one rig (`NAME#PART`), the pictures of one folder, the
+/// letters of one font, size and outline.
+std::string FamilyOf(const Picture& picture) {
+    if (const auto& glyph = picture.glyph) {
+        return fmt::format("{}/{}/{}", static_cast<int>(glyph->font), glyph->size, glyph->outline);
+    }
+    const std::string name = picture.file.filename().string();
+    const size_t part = name.find('#');
+    return (picture.file.parent_path() / (part == std::string::npos ? "" : name.substr(0, part))).string();
 }
 
 }  // namespace
@@ -49,6 +63,7 @@ void TextureStore::ExpectNewScene() {
 
 void TextureStore::Clear() {
     slots_.clear();
+    families_.clear();
     singles_.clear();
     bytes_ = 0;
     essentialBytes_.reset();
@@ -107,10 +122,19 @@ TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& tex
     if (size.x > kPageSide / 2 || size.y > kLargestPackedHeight) {
         return Write(Count(singles_.emplace_back(size, Texels::kLevels)), {0, 0}, texels);
     }
-    for (Page& page : pages_) {
-        if (const auto place = page.packer.Place(size)) return Write(page.texture, *place, texels);
+    Page*& family = families_[FamilyOf(picture)];
+    if (family) {
+        if (const auto place = family->packer.Place(size)) return Write(family->texture, *place, texels);
+    }
+    // A new family goes where the scene's latest pictures went.
+    for (Page& page : std::views::reverse(pages_)) {
+        if (const auto place = page.packer.Place(size)) {
+            if (!family) family = &page;
+            return Write(page.texture, *place, texels);
+        }
     }
     Page& page = AddPage();
+    if (!family) family = &page;
     return Write(page.texture, *page.packer.Place(size), texels);
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 #include "engine/graphics/device/gl_objects.h"
@@ -11,7 +12,9 @@
 namespace kelvarra {
 
 /// Keeps on the device the pictures that are being drawn. They are packed into shared pages in the order of first
-/// use, so what appears together mostly lies together; large and repeating ones get a texture of their own.
+/// use, a picture beside its family (the parts of one creature, the growth of one folder, the letters of one size)
+/// where there is room, so what is drawn together mostly lies together; large and repeating ones get a texture of
+/// their own.
 class TextureStore {
 public:
     /// Where a picture lies: `uv` becomes `origin + uv * extent`.
@@ -61,6 +64,8 @@ private:
     std::deque<Page> pages_;
     std::deque<GlTexture> singles_;
     std::unordered_map<const Picture*, Slot> slots_;
+    /// The page on which each family began.
+    std::unordered_map<std::string, Page*> families_;
     size_t bytes_ = 0;
     /// What the first frame of a scene or of a fresh start needed, which is the least that can be kept.
     std::optional<size_t> essentialBytes_;

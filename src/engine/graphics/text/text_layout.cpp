@@ -128,16 +128,22 @@ void TextLayout::DrawLetters(DrawList& list, const Affine& transform, const Text
     // Outlines overlap each other and show through the letters, so they must fade faster.
     const Color outlineColor = paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a * paint.color.a);
 
+    // Letters of one colour come out the same in any order, so the device may draw them from two pages at once.
+    list.BeginGroup();
     for (int index = 0; index < std::min(CharacterCount(), paint.visibleCharacters); ++index) {
         const Markup::Letter& letter = markup_.letters[index];
         if (letter.character <= ' ') continue;
         shape.character = letter.character;
         const Typeface::Glyph& glyph = typeface.Find(shape);
         const Vec2 pen = cells_[index].min + baseline;
+        const bool ownColor = shape.outline == 0 && letter.color && *letter.color != paint.color;
+        if (ownColor) list.EndGroup();
         const Color fill = letter.color.value_or(paint.color).WithAlpha(paint.color.a);
         list.AddQuad(&glyph.picture, {pen + glyph.area.min * size, pen + glyph.area.max * size}, transform,
                      {shape.outline > 0 ? outlineColor : fill, paint.material});
+        if (ownColor) list.BeginGroup();
     }
+    list.EndGroup();
 }
 
 }  // namespace kelvarra
