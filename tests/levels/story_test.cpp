@@ -110,6 +110,7 @@ TEST_F(StoryTest, FiltersFollowHardModeAndTheChallengeOfTheirOwnLevel) {
 - {name: For pal, DisplayOnChallenge: {character: pal}}
 - {name: Not for Pip, HideOnChallenge: {character: characters/pip}}
 - {name: Not for pal, HideOnChallenge: {character: pal}}
+- {name: Friend, use: story/conversation, at: [300, 0]}
 - {name: Later, active: false, DisplayOnChallenge: }
 )");
     const auto filtersLeft = [] {
@@ -117,7 +118,7 @@ TEST_F(StoryTest, FiltersFollowHardModeAndTheChallengeOfTheirOwnLevel) {
         for (const Ref<ChallengeFilter>& filter : World::FindAll<ChallengeFilter>()) left.push_back(filter->Name());
         return left;
     };
-    const std::vector<std::string> withoutChallenge{"Not for Pip", "Not for pal"};
+    const std::vector<std::string> withoutChallenge{"Not for Pip", "Not for pal", "Friend"};
     EXPECT_FALSE(Named("Hard").IsActive());
     EXPECT_EQ(The<Destructible>("Rock").Life(), 5);
     EXPECT_EQ(filtersLeft(), withoutChallenge);
