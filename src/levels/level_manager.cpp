@@ -125,7 +125,7 @@ void LevelManager::OnWake() {
     Instance = this;
     // Whether this scene runs a challenge is known only once its interface has loaded; the last scene's verdict is not
     // this one's.
-    ChallengesGUI::challengeLoaded = false;
+    ChallengesGUI::challengeLoaded = ChallengesGUI::hasChallenge = ChallengesGUI::isCompleted = false;
     PlayerSpawnPoint::OnPlayerSpawned.Subscribe(this, &LevelManager::StartLevel);
 }
 
