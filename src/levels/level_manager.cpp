@@ -27,6 +27,7 @@
 #include "levels/endless/infinity_manager.h"
 #include "levels/quests/quest.h"
 #include "meta/achievements/achievement_manager.h"
+#include "meta/challenges/challenges_gui.h"
 #include "meta/characters/character.h"
 #include "platform/device.h"
 #include "player/input_controller.h"
@@ -122,6 +123,9 @@ std::string LevelManager::AnalyticsName() const {
 
 void LevelManager::OnWake() {
     Instance = this;
+    // Whether this scene runs a challenge is known only once its interface has loaded; the last scene's verdict is not
+    // this one's.
+    ChallengesGUI::challengeLoaded = ChallengesGUI::hasChallenge = ChallengesGUI::isCompleted = false;
     PlayerSpawnPoint::OnPlayerSpawned.Subscribe(this, &LevelManager::StartLevel);
 }
 

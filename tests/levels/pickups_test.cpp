@@ -2,6 +2,7 @@
 #include "core/wallet/currency_manager.h"
 #include "creatures/attacks/attack.h"
 #include "creatures/life/player_life.h"
+#include "engine/graphics/particles/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "levels/pickups/clam_event.h"
 #include "levels/pickups/clam_trigger.h"
@@ -140,6 +141,29 @@ TEST_F(PickupsTest, ASpawnerBringsItemsBackOnlyAwayFromTheFish) {
     EXPECT_EQ(ActiveCollectables(), 0);
     Visit({0, 0}, 1.1f);
     EXPECT_EQ(ActiveCollectables(), 1);
+}
+
+TEST_F(PickupsTest, PlanktonDriftsIntoItsSpongeAndPaysAPointAMoteToTheFishThatCatchesIt) {
+    Place(R"(
+- {name: Sink, at: [60, 0]}
+- {use: props/plankton, at: [30, 0], sink: Sink, motes: 12, radius: 1.5}
+)");
+    auto& cloud = The<ParticleEmitter>("plankton");
+    const auto meanX = [&cloud] {
+        float sum = 0;
+        for (const Particle& mote : cloud.Particles()) sum += mote.position.x;
+        return sum / static_cast<float>(cloud.Particles().size());
+    };
+    ASSERT_EQ(cloud.Particles().size(), 12u);
+    const float before = meanX();
+    RunFor(3);
+    EXPECT_NEAR(meanX(), before + 3 * 0.6f, 0.5f);
+    EXPECT_EQ(Player::score, 0);
+
+    Visit({meanX(), 0}, 0.5f);
+    const int caught = Player::score;
+    EXPECT_GT(caught, 0);
+    EXPECT_EQ(cloud.Particles().size(), 12u - caught);
 }
 
 }  // namespace

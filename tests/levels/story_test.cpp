@@ -2,6 +2,7 @@
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
 #include "creatures/life/destructible.h"
+#include "engine/data/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_follow.h"
 #include "engine/scene/world.h"
@@ -11,6 +12,7 @@
 #include "levels/story/challenge_filters.h"
 #include "levels/story/dialog.h"
 #include "levels/story/ending.h"
+#include "meta/challenges/challenge.h"
 #include "player/input_controller.h"
 #include "support/placed_test.h"
 
@@ -95,7 +97,7 @@ TEST_F(StoryTest, TheTutorialMovesOnWhenTheLessonIsLearntOrHasTakenTooLong) {
     EXPECT_FALSE(shows("Fight")());
 }
 
-TEST_F(StoryTest, FiltersFollowHardModeAndTheChallenge) {
+TEST_F(StoryTest, FiltersFollowHardModeAndTheChallengeOfTheirOwnLevel) {
     Write("pal", "Character: {key: pal, modelReference: fish/pip}");
     Place(R"(
 - {name: Hard, DisplayOnHardMode: }
@@ -108,22 +110,34 @@ TEST_F(StoryTest, FiltersFollowHardModeAndTheChallenge) {
 - {name: For pal, DisplayOnChallenge: {character: pal}}
 - {name: Not for Pip, HideOnChallenge: {character: characters/pip}}
 - {name: Not for pal, HideOnChallenge: {character: pal}}
+- {name: Friend, use: story/conversation, at: [300, 0]}
+- {name: Later, active: false, DisplayOnChallenge: }
 )");
+    const auto filtersLeft = [] {
+        std::vector<std::string> left;
+        for (const Ref<ChallengeFilter>& filter : World::FindAll<ChallengeFilter>()) left.push_back(filter->Name());
+        return left;
+    };
+    const std::vector<std::string> withoutChallenge{"Not for Pip", "Not for pal", "Friend"};
     EXPECT_FALSE(Named("Hard").IsActive());
     EXPECT_EQ(The<Destructible>("Rock").Life(), 5);
+    EXPECT_EQ(filtersLeft(), withoutChallenge);
 
+    Resources::Load<Challenge>("challenges/pip#pip_first").Activate(*Fish().character);
+    Enter();
+    EXPECT_EQ(filtersLeft(), (std::vector<std::string>{"For anyone", "Not for pal"}));
+    Named("Later").SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(filtersLeft(), (std::vector<std::string>{"For anyone", "Not for pal", "Later"}));
+
+    // Pip's challenge is not one of hard mode, so the last level's verdict must not carry over.
     GameSettings::SetHardMode(true);
     Enter();
     EXPECT_TRUE(Named("Hard").IsActive());
     EXPECT_FALSE(Named("Easy").IsActive());
     EXPECT_EQ(The<Destructible>("Rock").Life(), 20);
     EXPECT_EQ(Named("Rock").LocalScale(), Vec2(-2, 3));
-
-    for (const Ref<ChallengeFilter>& filter : World::FindAll<ChallengeFilter>()) filter->OnChallengeLoaded(true);
-    RunFrames(1);
-    std::vector<std::string> left;
-    for (const Ref<ChallengeFilter>& filter : World::FindAll<ChallengeFilter>()) left.push_back(filter->Name());
-    EXPECT_EQ(left, (std::vector<std::string>{"For anyone", "Not for pal"}));
+    EXPECT_EQ(filtersLeft(), withoutChallenge);
 }
 
 TEST_F(StoryTest, TheFinaleRunsOnceAndGivesItsFish) {

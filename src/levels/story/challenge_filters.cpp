@@ -1,6 +1,7 @@
 #include "levels/story/challenge_filters.h"
 
 #include "engine/data/schema.h"
+#include "meta/challenges/challenges_gui.h"
 #include "meta/characters/character.h"
 #include "player/player.h"
 
@@ -12,11 +13,20 @@ KV_REGISTER(HideOnChallenge, ChallengeFilter);
 
 void ChallengeFilter::Describe(Schema<ChallengeFilter>& type) {
     type.Field("character", &ChallengeFilter::character);
-    type.Operation("OnChallengeLoaded", &ChallengeFilter::OnChallengeLoaded);
+}
+
+void ChallengeFilter::OnWake() {
+    ChallengesGUI::OnChallengeLoaded.Subscribe(this, &ChallengeFilter::OnChallengeLoaded);
+}
+
+void ChallengeFilter::OnEnable() {
+    if (ChallengesGUI::challengeLoaded) OnChallengeLoaded(ChallengesGUI::hasChallenge);
 }
 
 void ChallengeFilter::OnChallengeLoaded(bool hasChallenge) {
-    const bool inChallenge = hasChallenge && (!character || character->key == Player::GetMainPlayer()->character->key);
+    const Ref<Player> fish = Player::GetMainPlayer();
+    const bool isTheFish = !character || (fish && fish->character && character->key == fish->character->key);
+    const bool inChallenge = hasChallenge && isTheFish;
     if (!Stays(inChallenge)) Object().Destroy();
 }
 

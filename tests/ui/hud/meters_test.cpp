@@ -130,6 +130,19 @@ TEST_F(MetersTest, AStarCountsTowardsTheTargetThatCompletesItsQuest) {
     EXPECT_FALSE(Named("Pause Panel/Quest 1").IsActive());
 }
 
+TEST_F(MetersTest, ThePauseListShowsATallyOnlyForAQuestThatCounts) {
+    StartHud(R"(
+- {name: Hold, Quest: {questNumber: 1, questName: OK}}
+- {name: Hunt, QuestEliminate: {questNumber: 2, questName: OK, untilComplete: 6}})");
+    GameManager::SetState(GameState::Paused);
+    EXPECT_EQ(TextOf("Pause Panel/Quest 1/Status"), "");
+    EXPECT_EQ(TextOf("Pause Panel/Quest 2/Status"), "0 / 6");
+    GameManager::SetState(GameState::Active);
+    The<Quest>("Hold").CompleteQuest();
+    GameManager::SetState(GameState::Paused);
+    EXPECT_EQ(TextOf("Pause Panel/Quest 1/Status"), "Completed!");
+}
+
 TEST_F(MetersTest, TheBossBannerSurvivesAPauseLeavesWithTheBossAndServesTheNext) {
     StartHud("- use: interface/boss_banner");
     auto& banner = The<BossIntro>("Boss Banner");

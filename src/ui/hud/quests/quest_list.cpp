@@ -1,5 +1,7 @@
 #include "ui/hud/quests/quest_list.h"
 
+#include <typeinfo>
+
 #include <fmt/format.h>
 
 #include "core/levels/level.h"
@@ -40,7 +42,10 @@ void QuestGUI::OnEnable() {
     if (!quest) return Object().SetActive(false);
     questName->SetTerm(quest->questName);
     if (quest->IsCompleted()) return CompleteQuestUI(*quest);
-    todoUI->SetText(quest->QuestStatus());
+    // A plain quest counts nothing, and only a binding completes it: its tally would read 0 until the end.
+    const Quest& shown = *quest;
+    const bool counts = typeid(shown) != typeid(Quest);
+    todoUI->SetText(counts ? quest->QuestStatus() : "");
     Quest::OnQuestCompleted.SubscribeWhileEnabled(this, &QuestGUI::CompleteQuestUI);
 }
 
