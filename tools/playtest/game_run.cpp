@@ -39,7 +39,7 @@ GameRun::~GameRun() {
 void GameRun::Reinstall() {
     Quit();
     DeviceOptions& device = options_.device;
-    if (device.cloudDir.empty()) device.cloudDir = device.saveDir / "cloud";
+    device.cloudDir = device.CloudFolderPath();
     if (ownsSaveFolder_) formerSaveFolders_.push_back(device.saveDir);
     device.saveDir = MakeTemporaryFolder();
     ownsSaveFolder_ = true;
