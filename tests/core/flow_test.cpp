@@ -14,6 +14,7 @@
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"
 #include "meta/characters/character_manager.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/widgets/loading_panel.h"
 
@@ -93,6 +94,25 @@ TEST_F(FlowTest, ADamagedSaveIsRecoveredAndThePlayerIsTold) {
     Boot();
     EXPECT_THAT(notice(), testing::HasSubstr("a new one was started"));
     EXPECT_TRUE(Active().IsClaimed()) << "the starter is claimed anew";
+}
+
+TEST_F(FlowTest, ASaveThatCannotBeOpenedKeepsTheGameOnAScreenThatSaysWhyAndIsLeftAsItWas) {
+    Boot();
+    Stop();
+    const std::string saved = ReadFile(SaveFile());
+    Start();
+    {
+        const FullDisk full;
+        BootGame();
+        RunFor(1);
+    }
+    EXPECT_EQ(Scenes::CurrentName(), "Cannot start");
+    EXPECT_EQ(World::FindNamed("Message")->Get<Label>().Text(), Translate("cannot_start.disk_full"));
+    Stop();
+    EXPECT_EQ(ReadFile(SaveFile()), saved);
+
+    Boot();
+    EXPECT_EQ(Scenes::CurrentName(), "Home");
 }
 
 TEST_F(FlowTest, EachStateShowsItsPanelsAndSetsTheClock) {
