@@ -108,6 +108,7 @@ TEST_F(FlowTest, ASaveThatCannotBeOpenedKeepsTheGameOnAScreenThatSaysWhyAndIsLef
     }
     EXPECT_EQ(Scenes::CurrentName(), "Cannot start");
     EXPECT_EQ(World::FindNamed("Message")->Get<Label>().Text(), Translate("cannot_start.disk_full"));
+    EXPECT_TRUE(LoadingPanel::Instance().element->IsGone()) << "it would go on saying that the game is loading";
     Stop();
     EXPECT_EQ(ReadFile(SaveFile()), saved);
 

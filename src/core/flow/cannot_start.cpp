@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "platform/storage/files.h"
+#include "ui/widgets/loading_panel.h"
 
 namespace kelvarra {
 
@@ -25,6 +26,8 @@ void CannotStart::Show(const StorageError& error) {
 
 void CannotStart::OnStart() {
     message->SetText(isDiskFull_ ? Translate(diskFull) : reason_);
+    // The boot scene's, which would go on saying that the game is loading.
+    if (const Ref<LoadingPanel> loading = LoadingPanel::Existing()) loading->Hide();
 }
 
 }  // namespace kelvarra
