@@ -116,6 +116,19 @@ TEST_F(FlowTest, ASaveThatCannotBeOpenedKeepsTheGameOnAScreenThatSaysWhyAndIsLef
     EXPECT_EQ(Scenes::CurrentName(), "Home");
 }
 
+using CannotStartTest = EngineTest;
+
+TEST_F(CannotStartTest, ASaveFolderThatCannotBeWrittenIsNamedOnTheScreen) {
+    const TempFolder temp;
+    WriteFile(temp.Path() / "file", "");
+    Start();
+    EXPECT_EQ(ProvideDevice({temp.Path() / "file/saves"}), nullptr);
+    RunFor(0.5f);
+    EXPECT_EQ(Scenes::CurrentName(), "Cannot start");
+    EXPECT_THAT(World::FindNamed("Message")->Get<Label>().Text(),
+                testing::HasSubstr("Cannot write to the save folder"));
+}
+
 TEST_F(FlowTest, EachStateShowsItsPanelsAndSetsTheClock) {
     StartScene(R"(
 - {LevelManager: {level: {Level: {levelKey: Lost Love}}}}

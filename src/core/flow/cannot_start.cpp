@@ -9,11 +9,17 @@
 
 namespace kelvarra {
 
+namespace {
+
+constexpr const char* kScene = "scenes/cannot_start";
+
+}  // namespace
+
 KV_REGISTER(CannotStart, Component);
 
 void CannotStart::Describe(Schema<CannotStart>& type) {
     type.Field("message", &CannotStart::message).Required();
-    type.Field("diskFull", &CannotStart::diskFull);
+    type.Field("diskFull", &CannotStart::diskFull).Required();
     Engine::ResetWithGame(reason_, isDiskFull_);
 }
 

@@ -14,16 +14,12 @@ class StorageError;
 /// was found; the player closes the game, mends the cause and starts again.
 class CannotStart : public Component {
 public:
-    static constexpr const char* kScene = "scenes/cannot_start";
-
     Ref<Label> message;
     /// What the player is told when the disk is full, which says what to do about it.
     Term diskFull;
 
     /// Logs the error and loads the screen, which tells the player of it.
     static void Show(const StorageError& error);
-    /// What the screen says, or empty when the saves have opened.
-    static const std::string& Reason() { return reason_; }
 
     static void Describe(Schema<CannotStart>& type);
 
