@@ -65,14 +65,15 @@ Options ReadOptions(int argc, char** argv) {
     return options;
 }
 
-/// Returns false if the game had to stop for a broken asset.
+/// Returns false if the game could not start or had to stop for a broken asset.
 bool Play(const Options& options) {
     Graphics graphics(options.window);
     Window& window = graphics.GetWindow();
     Engine engine(options.engine);
-    Engine::Provide(std::make_unique<Device>(options.device));
     Audio::SetSpeakers(Speakers::Open());
-    BootGame();
+    // Without its saves the game stays on the screen that says why, until the player closes it.
+    const bool hasStarted = ProvideDevice(options.device) != nullptr;
+    if (hasStarted) BootGame();
 
     FrameReport report;
     auto lastFrame = std::chrono::steady_clock::now();
@@ -90,7 +91,7 @@ bool Play(const Options& options) {
         graphics.DrawToWindow();
         window.AwaitNextFrame(Engine::TargetFrameRate());
     }
-    return !Faults::HasBrokenData();
+    return hasStarted && !Faults::HasBrokenData();
 }
 
 }  // namespace

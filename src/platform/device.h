@@ -20,6 +20,10 @@ struct DeviceOptions {
     std::filesystem::path saveDir;
     /// Empty for `cloud` in the save folder.
     std::filesystem::path cloudDir;
+
+    /// The folders that a device made with these options uses, the usual places standing in for those left empty.
+    std::filesystem::path SaveFolderPath() const;
+    std::filesystem::path CloudFolderPath() const;
 };
 
 /// The services of the machine that the game runs on. Whoever starts the engine provides one.

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_element.h"
 #include "levels/level_manager.h"
 #include "meta/characters/character_manager.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/widgets/loading_panel.h"
 
@@ -93,6 +94,39 @@ TEST_F(FlowTest, ADamagedSaveIsRecoveredAndThePlayerIsTold) {
     Boot();
     EXPECT_THAT(notice(), testing::HasSubstr("a new one was started"));
     EXPECT_TRUE(Active().IsClaimed()) << "the starter is claimed anew";
+}
+
+TEST_F(FlowTest, ASaveThatCannotBeOpenedKeepsTheGameOnAScreenThatSaysWhyAndIsLeftAsItWas) {
+    Boot();
+    Stop();
+    const std::string saved = ReadFile(SaveFile());
+    Start();
+    {
+        const FullDisk full;
+        BootGame();
+        RunFor(1);
+    }
+    EXPECT_EQ(Scenes::CurrentName(), "Cannot start");
+    EXPECT_EQ(World::FindNamed("Message")->Get<Label>().Text(), Translate("cannot_start.disk_full"));
+    EXPECT_TRUE(LoadingPanel::Instance().element->IsGone()) << "it would go on saying that the game is loading";
+    Stop();
+    EXPECT_EQ(ReadFile(SaveFile()), saved);
+
+    Boot();
+    EXPECT_EQ(Scenes::CurrentName(), "Home");
+}
+
+using CannotStartTest = EngineTest;
+
+TEST_F(CannotStartTest, ASaveFolderThatCannotBeWrittenIsNamedOnTheScreen) {
+    const TempFolder temp;
+    WriteFile(temp.Path() / "file", "");
+    Start();
+    EXPECT_EQ(ProvideDevice({temp.Path() / "file/saves"}), nullptr);
+    RunFor(0.5f);
+    EXPECT_EQ(Scenes::CurrentName(), "Cannot start");
+    EXPECT_THAT(World::FindNamed("Message")->Get<Label>().Text(),
+                testing::HasSubstr("Cannot write to the save folder"));
 }
 
 TEST_F(FlowTest, EachStateShowsItsPanelsAndSetsTheClock) {

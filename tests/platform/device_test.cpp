@@ -89,6 +89,16 @@ TEST_F(DeviceTest, ADamagedLeaderboardFileIsSetAsideAndANewOneStarted) {
     EXPECT_EQ(ReadFile(cloud / "leaderboards.json.damaged-3"), R"({"deep": [{"score": "5"}]})");
 }
 
+TEST_F(DeviceTest, WithoutACloudFolderTheCloudIsKeptInTheSaveFolder) {
+    const DeviceOptions options{.saveDir = temp.Path() / "a"};
+    const Device device(options);
+    device.gameServices->SignIn();
+    device.cloudStore->SetInt("Gem", 3);
+    ASSERT_TRUE(device.cloudStore->Synchronize().success);
+    EXPECT_EQ(options.CloudFolderPath(), temp.Path() / "a/cloud");
+    EXPECT_TRUE(std::filesystem::exists(options.CloudFolderPath() / "store.json"));
+}
+
 TEST_F(DeviceTest, ACloudFolderThatCannotBeWrittenLeavesThePlayerSignedOut) {
     WriteFile(cloud, "a file");
     const Device device = Install("a");

@@ -170,6 +170,28 @@ TEST_F(StorageTest, AFullDiskIsReportedAndLeavesTheOldSaveWhole) {
     EXPECT_EQ(SqlitePreferences(folder).GetInt("GEMS", 0), 2);
 }
 
+TEST_F(StorageTest, ADiskFullBeforeTheStartIsSaidSoAndTouchesNoSave) {
+    const Pet rex = Kennel(folder).Add({.name = "Rex"});
+    const auto contents = [this] {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(temp.Path())) {
+            if (entry.is_regular_file() && entry.file_size() > 0) files[entry.path()] = ReadFile(entry.path());
+        }
+        return files;
+    };
+    SaveFolder firstStart(temp.Path() / "new");
+    const auto before = contents();
+    {
+        const FullDisk full;
+        EXPECT_THROW(Kennel{folder}, DiskFull);
+        EXPECT_THROW(Kennel{firstStart}, DiskFull);
+        EXPECT_THROW(SqlitePreferences{firstStart}, DiskFull);
+    }
+    EXPECT_EQ(contents(), before);
+    EXPECT_THAT(Kennel(folder).pets.Select(), ElementsAre(rex));
+    EXPECT_THAT(folder.TakeNotices(), IsEmpty());
+}
+
 TEST_F(StorageTest, PreferencesKeepBothKindsOfValueAndNeverGuessANumber) {
     {
         SqlitePreferences preferences(folder);

@@ -39,7 +39,7 @@ GameRun::~GameRun() {
 void GameRun::Reinstall() {
     Quit();
     DeviceOptions& device = options_.device;
-    if (device.cloudDir.empty()) device.cloudDir = device.saveDir / "cloud";
+    device.cloudDir = device.CloudFolderPath();
     if (ownsSaveFolder_) formerSaveFolders_.push_back(device.saveDir);
     device.saveDir = MakeTemporaryFolder();
     ownsSaveFolder_ = true;
@@ -51,15 +51,18 @@ void GameRun::Prepare() {
     hands_.emplace(*this);
     pilot_ = std::make_unique<Pilot>(*this);
     Screen::SetSize(options_.screenSize);
-    Device& device = Engine::Provide(std::make_unique<Device>(options_.device));
-    device.links = std::make_unique<RecordedLinks>();
-    device.shareSheet = std::make_unique<RecordedShareSheet>();
+    hasDevice_ = false;
+    Device* device = ProvideDevice(options_.device);
+    if (!device) return;
+    hasDevice_ = true;
+    device->links = std::make_unique<RecordedLinks>();
+    device->shareSheet = std::make_unique<RecordedShareSheet>();
 }
 
 void GameRun::Boot() {
     if (std::exchange(booted_, true)) return;
     Prepare();
-    BootGame();
+    if (hasDevice_) BootGame();
     RunFrame();
 }
 

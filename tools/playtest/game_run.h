@@ -63,6 +63,8 @@ private:
     /// The save folders of earlier installs, removed with this run's own.
     std::vector<std::filesystem::path> formerSaveFolders_;
     bool booted_ = false;
+    /// The saves could be opened when the engine was made.
+    bool hasDevice_ = false;
     std::chrono::duration<double> sinceFirstDay_{0};
     std::optional<Graphics> graphics_;
     std::optional<Engine> engine_;

@@ -168,9 +168,7 @@ void SpoilSave(GameRun& game, const Words& arguments) {
     const DeviceOptions& device = game.Options().device;
     const std::filesystem::path name = std::filesystem::path(arguments[0]).filename();
     const bool isInCloud = arguments[0].starts_with("cloud/");
-    const std::filesystem::path file =
-        isInCloud ? (device.cloudDir.empty() ? device.saveDir / "cloud" : device.cloudDir) / name
-                  : device.saveDir / name;
+    const std::filesystem::path file = (isInCloud ? device.CloudFolderPath() : device.SaveFolderPath()) / name;
     const auto size = file_size(file);
     if (arguments[1] == "truncate") {
         resize_file(file, size / 2);

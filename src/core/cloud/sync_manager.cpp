@@ -47,6 +47,29 @@ bool SameRow(const LevelProgress& local, const LevelProgress& cloud) {
     return local.levelKey == cloud.levelKey && local.hardmode == cloud.hardmode;
 }
 
+/// Each field of `SettingsData` with its name and the setting that it mirrors, in the order in which they are written.
+template <class Visit>
+void ForEachSetting(const Visit& visit) {
+    using S = GameSettings;
+    using D = SettingsData;
+    visit("lastPlayedLevel", &D::lastPlayedLevel, S::LastPlayedLevel);
+    visit("lastCompletedLevel", &D::lastCompletedLevel, S::LastCompletedLevel);
+    visit("lastDailyRewardTime", &D::lastDailyRewardTime, S::LastDailyRewardTime);
+    visit("lastPlayedLevelHM", &D::lastPlayedLevelHM, S::LastPlayedLevelHM);
+    visit("lastCompletedLevelHM", &D::lastCompletedLevelHM, S::LastCompletedLevelHM);
+    visit("hasRated", &D::hasRated, S::HasRated);
+    visit("shownTutorial", &D::shownTutorial, S::ShownTutorial);
+    visit("shownClamTutorial", &D::shownClamTutorial, S::ShownClamTutorial);
+    visit("progressLevel", &D::progressLevel, S::ProgressLevel);
+    visit("deepProgressLevel", &D::deepProgressLevel, S::DeepProgressLevel);
+    visit("shellRecord", &D::shellRecord, S::ShellRecord);
+    visit("deepShellRecord", &D::deepShellRecord, S::DeepShellRecord);
+    visit("kelvarraUnlocked", &D::kelvarraUnlocked, S::KelvarraUnlocked);
+    visit("deepUnlocked", &D::deepUnlocked, S::DeepUnlocked);
+    visit("deepRewardProgress", &D::deepRewardProgress, S::DeepRewardProgress);
+    visit("kelvarraRewardProgress", &D::kelvarraRewardProgress, S::KelvarraRewardProgress);
+}
+
 /// One table's rows as the cloud holds them, read before anything is changed.
 template <class M>
 struct CloudRows {
@@ -104,62 +127,17 @@ struct CloudProgress {
 
 void SettingsData::Describe(RecordType<SettingsData>& type) {
     type.Name("SettingsData");
-    type.Column("lastPlayedLevel", &SettingsData::lastPlayedLevel);
-    type.Column("lastCompletedLevel", &SettingsData::lastCompletedLevel);
-    type.Column("lastDailyRewardTime", &SettingsData::lastDailyRewardTime);
-    type.Column("lastPlayedLevelHM", &SettingsData::lastPlayedLevelHM);
-    type.Column("lastCompletedLevelHM", &SettingsData::lastCompletedLevelHM);
-    type.Column("hasRated", &SettingsData::hasRated);
-    type.Column("shownTutorial", &SettingsData::shownTutorial);
-    type.Column("shownClamTutorial", &SettingsData::shownClamTutorial);
-    type.Column("progressLevel", &SettingsData::progressLevel);
-    type.Column("deepProgressLevel", &SettingsData::deepProgressLevel);
-    type.Column("shellRecord", &SettingsData::shellRecord);
-    type.Column("deepShellRecord", &SettingsData::deepShellRecord);
-    type.Column("kelvarraUnlocked", &SettingsData::kelvarraUnlocked);
-    type.Column("deepUnlocked", &SettingsData::deepUnlocked);
-    type.Column("deepRewardProgress", &SettingsData::deepRewardProgress);
-    type.Column("kelvarraRewardProgress", &SettingsData::kelvarraRewardProgress);
+    ForEachSetting([&](const char* name, auto field, const auto&) { type.Column(name, field); });
 }
 
 SettingsData SettingsData::Current() {
-    using S = GameSettings;
-    return {.lastPlayedLevel = S::LastPlayedLevel,
-            .lastCompletedLevel = S::LastCompletedLevel,
-            .lastDailyRewardTime = S::LastDailyRewardTime,
-            .lastPlayedLevelHM = S::LastPlayedLevelHM,
-            .lastCompletedLevelHM = S::LastCompletedLevelHM,
-            .hasRated = S::HasRated,
-            .shownTutorial = S::ShownTutorial,
-            .shownClamTutorial = S::ShownClamTutorial,
-            .progressLevel = S::ProgressLevel,
-            .deepProgressLevel = S::DeepProgressLevel,
-            .shellRecord = S::ShellRecord,
-            .deepShellRecord = S::DeepShellRecord,
-            .kelvarraUnlocked = S::KelvarraUnlocked,
-            .deepUnlocked = S::DeepUnlocked,
-            .deepRewardProgress = S::DeepRewardProgress,
-            .kelvarraRewardProgress = S::KelvarraRewardProgress};
+    SettingsData data;
+    ForEachSetting([&](const char*, auto field, const auto& setting) { data.*field = setting.Get(); });
+    return data;
 }
 
 void SettingsData::Apply() const {
-    using S = GameSettings;
-    S::LastPlayedLevel = lastPlayedLevel;
-    S::LastCompletedLevel = lastCompletedLevel;
-    S::LastDailyRewardTime = lastDailyRewardTime;
-    S::LastPlayedLevelHM = lastPlayedLevelHM;
-    S::LastCompletedLevelHM = lastCompletedLevelHM;
-    S::HasRated = hasRated != 0;
-    S::ShownTutorial = shownTutorial != 0;
-    S::ShownClamTutorial = shownClamTutorial != 0;
-    S::ProgressLevel = progressLevel;
-    S::DeepProgressLevel = deepProgressLevel;
-    S::ShellRecord = shellRecord;
-    S::DeepShellRecord = deepShellRecord;
-    S::KelvarraUnlocked = kelvarraUnlocked != 0;
-    S::DeepUnlocked = deepUnlocked != 0;
-    S::DeepRewardProgress = deepRewardProgress;
-    S::KelvarraRewardProgress = kelvarraRewardProgress;
+    ForEachSetting([this](const char*, auto field, const auto& setting) { setting.Set(this->*field); });
 }
 
 void SyncManager::Describe(Schema<SyncManager>& type) {

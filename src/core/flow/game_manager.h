@@ -34,7 +34,7 @@ public:
 
     /// Starts slow motion, and says so, only if `timeScale` is below the current one.
     bool SetTimeScale(float timeScale);
-    /// A change of scene does this too.
+    /// A change of scene does this too: slow motion that its scene cut short would keep the next one's music low.
     void ResetTimeScale();
 
     /// Replaces the scene once the loading panel covers it; the new scene hides the panel. The name is for the log.

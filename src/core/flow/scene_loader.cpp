@@ -1,5 +1,6 @@
 #include "core/flow/scene_loader.h"
 
+#include "core/flow/cannot_start.h"
 #include "core/flow/game_manager.h"
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
@@ -26,7 +27,11 @@ void SceneLoader::OnStart() {
     GameSettings::Instance();
     // It starts analytics, which would otherwise miss the first level.
     GameManager::Instance();
-    LocalRepository::Load();
+    try {
+        LocalRepository::Load();
+    } catch (const StorageError& error) {
+        return CannotStart::Show(error);
+    }
     StartRoutine(GameSettings::IsFirstLoad() ? FirstRun() : LaterRun());
 }
 

@@ -187,6 +187,7 @@ void SoundManager::SetEffectsVolume(float volume) {
 void SoundManager::PlayStateMusic(GameState state) {
     switch (state) {
         case GameState::Active:
+            // Only what a pause stopped starts over: music that plays on is not cut back to its beginning.
             if (AudioSource& music = isPlayingActionMusic ? *actionSource : *musicSource; !music.IsPlaying())
                 music.Play();
             uiSource->Stop();

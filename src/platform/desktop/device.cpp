@@ -9,14 +9,22 @@
 
 namespace kelvarra {
 
+std::filesystem::path DeviceOptions::SaveFolderPath() const {
+    return saveDir.empty() ? SaveFolder::DefaultPath() : saveDir;
+}
+
+std::filesystem::path DeviceOptions::CloudFolderPath() const {
+    return cloudDir.empty() ? std::filesystem::absolute(SaveFolderPath()) / "cloud" : cloudDir;
+}
+
 Device::Device(const DeviceOptions& options)
-    : saveFolder(options.saveDir.empty() ? SaveFolder::DefaultPath() : options.saveDir),
+    : saveFolder(options.SaveFolderPath()),
       preferences(std::make_unique<SqlitePreferences>(saveFolder)),
       analytics(std::make_unique<FileAnalytics>(saveFolder.File("analytics.jsonl"))),
       links(std::make_unique<DesktopLinks>()),
       shareSheet(std::make_unique<DesktopShareSheet>()),
       rewardedVideo(std::make_unique<NoVideo>()) {
-    const auto cloudFolder = options.cloudDir.empty() ? saveFolder.File("cloud") : options.cloudDir;
+    const std::filesystem::path cloudFolder = options.CloudFolderPath();
     auto store = std::make_unique<FolderCloudStore>(cloudFolder, saveFolder, *preferences);
     gameServices = std::make_unique<FolderGameServices>(cloudFolder, saveFolder, *store);
     cloudStore = std::move(store);

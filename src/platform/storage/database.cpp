@@ -39,6 +39,13 @@ bool IsAboutContent(const SQLite::Exception& error) {
            code == SQLITE_MISMATCH || code == SQLITE_CANTOPEN;
 }
 
+/// Whether the last statement failed for want of room on the disk. SQLite says so itself only of some writes.
+bool LacksRoom(SQLite::Database& connection) {
+    sqlite3* handle = connection.getHandle();
+    return sqlite3_errcode(handle) == SQLITE_FULL ||
+           IsDiskFull(std::error_code(sqlite3_system_errno(handle), std::generic_category()));
+}
+
 /// SQLite would take an emptied file for a new one, and pads a cut-off last page with zeroes.
 std::optional<std::string> IsCutShort(const fs::path& path) {
     if (!fs::is_regular_file(path)) return "it is missing";
@@ -143,7 +150,14 @@ std::optional<std::string> Database::TryOpen(const SetUp& setUp) {
         }
     } catch (const ContentError& error) {
         problem = fmt::format("its tables are not the game's ({})", error.what());
+    } catch (const StorageError& error) {
+        if (connection_ && LacksRoom(*connection_)) throw DiskFull(error.what());
+        throw;
     } catch (const SQLite::Exception& error) {
+        // The file may well be sound, so it is left alone whatever SQLite made of it.
+        if (connection_ && LacksRoom(*connection_)) {
+            throw DiskFull(fmt::format("Cannot open {}: {}", path_.string(), error.what()));
+        }
         if (!IsAboutContent(error)) throw StorageError(fmt::format("Cannot open {}: {}", path_.string(), error.what()));
         problem = error.getErrorCode() == SQLITE_NOTADB ? "it is not a database" : "it is damaged inside";
     }
@@ -181,9 +195,14 @@ void Database::Create(const fs::path& packaged) {
     if (fs::is_regular_file(packaged) && !fs::is_empty(packaged)) return CopyInto(path_, packaged);
     ReplaceFile(path_, [](const fs::path& draft) {
         SQLite::Database blank(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        blank.exec("pragma synchronous = off");
-        blank.exec(kNewFile);
-        blank.exec("pragma journal_mode = wal");
+        try {
+            blank.exec("pragma synchronous = off");
+            blank.exec(kNewFile);
+            blank.exec("pragma journal_mode = wal");
+        } catch (const SQLite::Exception& error) {
+            if (LacksRoom(blank)) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+            throw;
+        }
     });
 }
 

@@ -24,7 +24,8 @@ class SaveFolder;
 ///
 /// What is committed survives the process being killed, and a commit does not wait for the disk. A file that cannot
 /// be read is moved aside and the copy kept from the last good start takes its place. That, and a write that the disk
-/// refuses, is reported to the folder. Every failure is thrown as a StorageError.
+/// refuses, is reported to the folder. Every failure is thrown as a StorageError; a file that cannot be opened or made
+/// for want of room on the disk is left as it was, and DiskFull thrown.
 class Database {
 public:
     using SetUp = std::function<void(Database&)>;

@@ -26,6 +26,12 @@ void FlushToDisk(const fs::path& path) {
 
 }  // namespace
 
+bool IsDiskFull(const std::error_code& error) {
+    // A file that may grow no further fails as a full disk does.
+    return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+           error == std::error_code(EDQUOT, std::generic_category());
+}
+
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return fs::path(path) += suffix;
 }
@@ -48,7 +54,10 @@ void ReplaceFile(const fs::path& path, const std::function<void(const fs::path&)
     } catch (const std::runtime_error& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        throw StorageError(fmt::format("Could not write {}: {}", path.string(), error.what()));
+        std::string message = fmt::format("Could not write {}: {}", path.string(), error.what());
+        const auto* cause = dynamic_cast<const std::system_error*>(&error);
+        if (cause && IsDiskFull(cause->code())) throw DiskFull(std::move(message));
+        throw StorageError(std::move(message));
     }
 }
 

@@ -20,6 +20,15 @@ public:
     using StorageError::StorageError;
 };
 
+/// The disk had no room for what had to be stored.
+class DiskFull : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// Whether an error of the system means that the disk, or the player's share of it, is full.
+bool IsDiskFull(const std::error_code& error);
+
 /// `path` with `suffix` added to its whole name.
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix);
 
@@ -27,7 +36,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 std::error_code PrepareFolder(const std::filesystem::path& path);
 
 /// Has `fill` write a file beside `path`, then puts that file in its place in one step, so that a crash or a full disk
-/// leaves the old file whole. Throws StorageError.
+/// leaves the old file whole. Throws StorageError, or DiskFull when `fill` throws a std::system_error that says so.
 void ReplaceFile(const std::filesystem::path& path, const std::function<void(const std::filesystem::path&)>& fill);
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 

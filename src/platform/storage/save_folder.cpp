@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 SaveFolder::SaveFolder(const fs::path& path) : path_(fs::absolute(path)) {
     if (const std::error_code error = PrepareFolder(path_)) {
-        throw StorageError(fmt::format("Cannot write to the save folder {}: {}", path_.string(), error.message()));
+        std::string message = fmt::format("Cannot write to the save folder {}: {}", path_.string(), error.message());
+        if (IsDiskFull(error)) throw DiskFull(std::move(message));
+        throw StorageError(std::move(message));
     }
     RemoveAbandonedDrafts(path_);
 }
