@@ -1,5 +1,6 @@
 #include "engine/ui/popup.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/data/resources.h"
@@ -28,13 +29,20 @@ public:
 
 private:
     void Run() override {
-        if (showing_ || waiting.empty()) return;
+        if (showing_ || waiting.empty() || MustGiveWay(waiting.front().source->Get<Popup>())) return;
         Waiting next = std::move(waiting.front());
         waiting.pop_front();
         Popup& popup = next.source->Instantiate().Get<Popup>();
         showing_ = popup;
         popup.Object().KeepAcrossScenes();
         popup.StartRoutine(popup.Present(std::move(next.notice)));
+    }
+
+    static bool MustGiveWay(const Popup& popup) {
+        if (popup.givesWayTo.empty()) return false;
+        return std::ranges::any_of(UiElement::Visible(), [&popup](const Ref<UiElement>& element) {
+            return element->category == popup.givesWayTo;
+        });
     }
 
     Ref<Popup> showing_;
@@ -46,6 +54,7 @@ void Popup::Describe(Schema<Popup>& type) {
     type.Field("title", &Popup::title);
     type.Field("message", &Popup::message);
     type.Field("icon", &Popup::icon);
+    type.Field("givesWayTo", &Popup::givesWayTo);
 }
 
 void Popup::Validate() const {

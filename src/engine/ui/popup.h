@@ -26,6 +26,9 @@ public:
     Ref<Label> title;
     Ref<Label> message;
     Ref<Image> icon;
+    /// Elements of this category that it waits for: while one of them shows, it does not come up, so that it never
+    /// crowds a notice of the scene.
+    std::string givesWayTo;
 
     /// Shows the template `popups/<name>` once those before it have gone. The queue outlives the scene.
     static void Enqueue(const std::string& name, Notice notice);

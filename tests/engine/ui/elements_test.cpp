@@ -96,6 +96,22 @@ TEST_F(ElementsTest, PopupsTakeTurnsAndOutliveTheScene) {
     EXPECT_THAT(titles(), ElementsAre());
 }
 
+TEST_F(ElementsTest, APopupWaitsWhileTheSceneShowsNewsItGivesWayTo) {
+    Write("popups/Notice", "extends: kit/popup\nPopup: {givesWayTo: News}");
+    StartCanvas(R"yaml(
+- {name: Banner, UiElement: {category: News, hidden: true}}
+- {name: Menu, UiElement: {category: Other}}
+)yaml");
+    UiElement::Show("Banner", "News");
+    Popup::Enqueue("Notice", {.title = "Later", .lifetime = 1});
+    RunFor(1);
+    EXPECT_TRUE(World::FindAll<Popup>().empty());
+    UiElement::Hide("Banner", "News");
+    RunFrames(2);
+    ASSERT_EQ(World::FindAll<Popup>().size(), 1);
+    EXPECT_EQ(World::FindAll<Popup>()[0]->title->Text(), "Later");
+}
+
 using TermsTest = InterfaceTest;
 
 TEST_F(TermsTest, TranslatesAndFaultsOnAnUnknownTerm) {

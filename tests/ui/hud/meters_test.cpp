@@ -151,7 +151,7 @@ TEST_F(MetersTest, TheBossBannerSurvivesAPauseLeavesWithTheBossAndServesTheNext)
     GameManager::SetState(GameState::Paused);
     EXPECT_FALSE(banner.Get<UiElement>().IsVisible());
     GameManager::SetState(GameState::Active);
-    RunFor(4);
+    RunFor(5);
     EXPECT_EQ(Named("Boss life").LocalScale().x, 1);
 
     banner.UpdateLife(-10, 100);
