@@ -1,5 +1,6 @@
 #include "creatures/behaviours/wild_test.h"
 #include "creatures/creature_action.h"
+#include "creatures/random_emote.h"
 #include "engine/graphics/particles/particle_emitter.h"
 
 namespace kelvarra {
@@ -53,6 +54,17 @@ TEST_F(WildCreaturesTest, EveryEnemyFindsAndHurtsAStillFishButLeavesItTimeToGetA
         ASSERT_TRUE(RunUntil([] { return Pip().life->Life() < kPipLife; }, 10));
         RunFor(0.7f);
         EXPECT_GE(Pip().life->Life(), kPipLife / 2);
+    }
+}
+
+// The shark drools as it sets off, a bully teases and a biter grins: none of them in silence.
+TEST_F(WildCreaturesTest, EveryFeelingThatAWildCreatureShowsHasItsSound) {
+    const RandomEmote& emote = Meet("shark")->Object().Get<RandomEmote>();
+    for (const Clip* sound :
+         {&emote.angryEmoteSFX, &emote.coolEmoteSFX, &emote.cryEmoteSFX, &emote.dissapointedEmoteSFX,
+          &emote.droolEmoteSFX, &emote.happyEmoteSFX, &emote.kissEmoteSFX, &emote.sadEmoteSFX, &emote.shockedEmoteSFX,
+          &emote.sickEmoteSFX, &emote.sillyEmoteSFX, &emote.smileEmoteSFX}) {
+        EXPECT_TRUE(*sound);
     }
 }
 
