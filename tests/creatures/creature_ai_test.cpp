@@ -4,6 +4,7 @@
 #include "creatures/creature_action.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/camera_follow.h"
+#include "engine/graphics/renderer.h"
 #include "support/arena_test.h"
 
 namespace kelvarra {
@@ -66,6 +67,21 @@ TEST_F(CreatureAITest, TurnsTheShortWayAndStaysUpright) {
         CreatureAction::KeepUpright(fish);
         EXPECT_EQ(fish.Object().Scale().y, scaleY) << rotation;
     }
+}
+
+TEST_F(CreatureAITest, TurningAboutSlidesAFishWhoseOriginIsItsMouthByHalfItsWidth) {
+    StartArena(R"(
+- {use: test/dummy, name: Plain, at: [0, 10]}
+- {use: test/dummy, name: Mouthy, at: [0, 20], CreatureAI: {mouthIsOrigin: true}})");
+    const float halfWidth = Wild("Mouthy").cSkinnedMeshRenderer->WorldBounds().Size().x / 2;
+    ASSERT_GT(halfWidth, 1);
+    for (const char* fish : {"Plain", "Mouthy"}) CreatureAction::FlipHorizontally(Wild(fish));
+    RunFor(0.5f);
+    EXPECT_LT(Named("Mouthy").Position().x, -0.2f);
+    RunFor(0.6f);
+    EXPECT_NEAR(Named("Plain").Position().x, 0, 0.05f);
+    EXPECT_NEAR(Named("Mouthy").Position().x, -halfWidth, 0.05f);
+    for (const char* fish : {"Plain", "Mouthy"}) EXPECT_NEAR(Named(fish).Right().x, -1, 0.01) << fish;
 }
 
 TEST_F(CreatureAITest, SeesWhatIsAheadInTheOpenUpToTheFirstThreat) {

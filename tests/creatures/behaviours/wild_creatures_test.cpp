@@ -1,6 +1,10 @@
 #include "creatures/behaviours/wild_test.h"
 #include "creatures/creature_action.h"
+#include "creatures/random_emote.h"
 #include "engine/graphics/particles/particle_emitter.h"
+#include "engine/random.h"
+#include "engine/scene/world.h"
+#include "levels/effects/following_effects.h"
 
 namespace kelvarra {
 namespace {
@@ -53,6 +57,59 @@ TEST_F(WildCreaturesTest, EveryEnemyFindsAndHurtsAStillFishButLeavesItTimeToGetA
         ASSERT_TRUE(RunUntil([] { return Pip().life->Life() < kPipLife; }, 10));
         RunFor(0.7f);
         EXPECT_GE(Pip().life->Life(), kPipLife / 2);
+    }
+}
+
+// The shark drools as it sets off, a bully teases and a biter grins: none of them in silence.
+TEST_F(WildCreaturesTest, EveryFeelingThatAWildCreatureShowsHasItsSound) {
+    const RandomEmote& emote = Meet("shark")->Object().Get<RandomEmote>();
+    for (const Clip* sound :
+         {&emote.angryEmoteSFX, &emote.coolEmoteSFX, &emote.cryEmoteSFX, &emote.dissapointedEmoteSFX,
+          &emote.droolEmoteSFX, &emote.happyEmoteSFX, &emote.kissEmoteSFX, &emote.sadEmoteSFX, &emote.shockedEmoteSFX,
+          &emote.sickEmoteSFX, &emote.sillyEmoteSFX, &emote.smileEmoteSFX}) {
+        EXPECT_TRUE(*sound);
+    }
+}
+
+// A picker shows nothing unless its first draw is within the chance, and then the emote that its second draw falls on.
+TEST_F(WildCreaturesTest, AMoodPicksItsEmoteByTwoDraws) {
+    using Picker = void (RandomEmote::*)(float);
+    struct Mood {
+        Picker picker;
+        // The emotes of the second draw's bands: up to 24, 32, 49, 65, 74 and 99.
+        std::array<const char*, 6> bands;
+    };
+    const std::array moods{
+        Mood{&RandomEmote::randomPositiveEmote, {"cool", "cool", "happy", "happy", "smile", "smile"}},
+        Mood{&RandomEmote::randomNegativeEmote, {"sad", "angry", "angry", "disappointed", "disappointed", "cry"}},
+        Mood{&RandomEmote::randomTeaseEmote, {"drool", "happy", "happy", "cool", "cool", "silly"}},
+        Mood{&RandomEmote::randomLoveEmote, {"kiss", "kiss", "happy", "happy", "drool", "drool"}},
+    };
+    constexpr std::array kBandEnds{24, 32, 49, 65, 74, 99};
+    RandomEmote& emote = Meet("shark")->Object().Get<RandomEmote>();
+    const auto shown = [] {
+        std::vector<std::string> faces;
+        for (const Ref<EffectEmoji>& bubble : World::FindAll<EffectEmoji>()) {
+            if (bubble->Object().IsActive()) faces.push_back(bubble->cgName.substr(bubble->cgName.rfind('/') + 1));
+        }
+        return faces;
+    };
+    for (uint64_t seed = 0; seed < 60; ++seed) {
+        for (const Mood& mood : moods) {
+            for (const float chance : {0.f, 40.f, 100.f}) {
+                for (const Ref<EffectEmoji>& bubble : World::FindAll<EffectEmoji>()) bubble->Object().SetActive(false);
+                Random draws(seed);
+                const int first = draws.Percent();
+                const int second = draws.Percent();
+                const size_t band = std::ranges::lower_bound(kBandEnds, second) - kBandEnds.begin();
+                std::vector<std::string> expected;
+                if (first <= chance) expected.emplace_back(mood.bands[band]);
+
+                Random::Cosmetic() = Random(seed);
+                (emote.*mood.picker)(chance);
+                EXPECT_EQ(shown(), expected) << "draws " << first << " and " << second;
+            }
+        }
     }
 }
 
