@@ -4,6 +4,7 @@
 
 #include "support/ability_table.h"
 
+#include "core/flow/game_manager.h"
 #include "creatures/attacks/contact_attacks.h"
 #include "creatures/attacks/grab_attack.h"
 #include "creatures/life/creature_life.h"
@@ -565,6 +566,19 @@ TEST_P(AbilityTableTest, ThePlayersFishUsesItAndIsItselfAfterwards) {
     const LastingState before = LastingState::Of(fish);
     Rank().Activate(fish);
     EXPECT_TRUE(RunUntil([&fish] { return GetParam().asPlayer(fish); }, GetParam().seconds));
+    RunOut(fish, Rank());
+    EXPECT_EQ(LastingState::Of(fish), before);
+}
+
+TEST_P(AbilityTableTest, APauseInTheMiddleOfAUseLeavesNothingBehind) {
+    StartAsPlayer();
+    Player& fish = Fish();
+    const LastingState before = LastingState::Of(fish);
+    Rank().Activate(fish);
+    RunFor(GetParam().midway);
+    GameManager::SetState(GameState::Paused);
+    RunFor(1);
+    GameManager::SetState(GameState::Active);
     RunOut(fish, Rank());
     EXPECT_EQ(LastingState::Of(fish), before);
 }
