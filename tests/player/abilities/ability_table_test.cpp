@@ -631,6 +631,22 @@ TEST_P(AbilityTableTest, AWildCreatureUsesItAndIsItselfAfterwards) {
     EXPECT_EQ(LastingState::Of(Fish()), pip) << "for its target";
 }
 
+TEST_P(AbilityTableTest, APauseInTheMiddleOfAWildUseLeavesNothingBehind) {
+    if (!GetParam().wild) GTEST_SKIP() << "wild creatures cannot use it";
+    StartWithWildUser();
+    CreatureAI& user = User();
+    const LastingState before = LastingState::Of(user);
+    const LastingState pip = LastingState::Of(Fish());
+    WildForm().Activate(user);
+    RunFor(WildForm().chargeTime + GetParam().midway);
+    GameManager::SetState(GameState::Paused);
+    RunFor(1);
+    GameManager::SetState(GameState::Active);
+    RunOut(user, WildForm());
+    EXPECT_EQ(LastingState::Of(user), before);
+    EXPECT_EQ(LastingState::Of(Fish()), pip) << "for its target";
+}
+
 TEST_P(AbilityTableTest, ASwitchOfFishInTheMiddleOfAWildUseLeavesBothFishSteerable) {
     if (!GetParam().wild) GTEST_SKIP() << "wild creatures cannot use it";
     StartWithWildUser();
