@@ -69,6 +69,12 @@ void Ability::StopOn(Creature& user) const {
     while (const auto use = user.abilityUses_.extract(this)) use.mapped().Stop();
 }
 
+void Ability::EndAudibly(Creature& user) const {
+    if (!IsRunningOn(user)) return;
+    StopOn(user);
+    Play(user, Heard::OnUser, sfx);
+}
+
 void Ability::Play(const Creature& user, Heard heard, Clip clip) {
     Play(user, heard, {&clip, 1});
 }

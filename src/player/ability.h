@@ -72,6 +72,8 @@ protected:
     bool IsRunningOn(const Creature& user) const;
     /// Stops this ability's uses on the user, which undoes what they hold.
     void StopOn(Creature& user) const;
+    /// The same with `sfx`, for a mode that the user ends; nothing if none is running.
+    void EndAudibly(Creature& user) const;
 
     static void Play(const Creature& user, Heard heard, Clip clip);
     /// One of the clips, at random.

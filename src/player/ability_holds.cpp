@@ -119,9 +119,10 @@ Hold Streaking(const Creature& user, float widthPerSize) {
 Hold SlowMotion(float timeScale) {
     GameManager& game = GameManager::Instance();
     if (!game.SetTimeScale(timeScale)) return {};
-    // A pause or a slower motion that began meanwhile is left alone.
+    // A pause or a slower motion that is on now is left alone; after a pause, which brought the sea back to its pace,
+    // this still ends the slow motion.
     return Hold::Undoing(game, [&game, timeScale] {
-        if (Time::Scale() == timeScale) game.ResetTimeScale();
+        if (Time::Scale() >= timeScale) game.ResetTimeScale();
     });
 }
 

@@ -118,6 +118,16 @@ TEST_F(AbilityCooldownTest, AToggleLocksTheOtherFishAndEndsEmptyByTimeOrByAPress
     EXPECT_TRUE(The<TouchButton>("Friend primary").IsEnabled());
 }
 
+TEST_F(AbilityCooldownTest, ASlotWhoseRankHasNoAbilityDoesNothing) {
+    StartWith("cooldown: 1");
+    CharacterManager::Instance().GetActiveCharacter().AddPassiveStat(StatType::Primary);
+    StartHud();
+    EXPECT_FALSE(Slot().IsActive());
+    RunFor(2);
+    Stroke("Space");
+    EXPECT_TRUE(Notepad::notes.empty());
+}
+
 TEST_F(AbilityCooldownTest, AConditionSwitchesAToggleWithoutFiringIt) {
     StartWith("hasToggle: true, hasToggleCondition: true");
     Notepad::condition = true;

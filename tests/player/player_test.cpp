@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_follow.h"
 #include "engine/input/input.h"
+#include "levels/level_manager.h"
 #include "meta/characters/character.h"
 #include "meta/characters/character_manager.h"
 #include "support/arena_test.h"
@@ -52,6 +53,33 @@ TEST_F(PlayerTest, ALevelCanHatchBothFishSmallAndTheyGrowOnFromThere) {
     EXPECT_NEAR(fish.size, 0.45 + (1.56 - 1.286), 0.001);
 }
 
+TEST_F(PlayerTest, TheViewWidensWithGrowthUpToAPointAndNotAtHome) {
+    for (const auto [level, widest] : {std::pair{"", 85.f}, {"isHomeLevel: true", 0.f}}) {
+        SCOPED_TRACE(level);
+        StartArena("", level);
+        const float before = Camera::Main()->fieldOfView;
+        Fish().ChangeSizeLevel(40, true, true);
+        RunFor(0.6f);
+        EXPECT_EQ(Camera::Main()->fieldOfView, widest > 0 ? widest : before);
+    }
+}
+
+TEST_F(PlayerTest, TellsHowFarItHasComeBetweenTheWalls) {
+    StartArena(R"(
+- {name: Left, at: [-10, 0]}
+- {name: Right, at: [90, 0]}
+)");
+    LevelManager::Instance->leftWall = Named("Left");
+    LevelManager::Instance->rightWall = Named("Right");
+    for (const auto [x, text] :
+         {std::pair{-10.f, "< 25%"}, {20.f, "< 50%"}, {50.f, "< 75%"}, {89.f, "< 100%"}, {95.f, "No progress?"}}) {
+        Fish().Object().SetPosition({x, 0});
+        EXPECT_EQ(Fish().getPlayerProgress(), text) << x;
+    }
+    StartArena("", "isInfinityLevel: true");
+    EXPECT_EQ(Fish().getPlayerProgress(), "infinity");
+}
+
 TEST_F(PlayerTest, FrenzyAndHardModeRaiseTheScore) {
     beforeLoading = [] { GameSettings::SetHardMode(true); };
     StartArena();
@@ -83,6 +111,13 @@ TEST_F(PlayerTest, BoostersAreUsedUpOnlyByAnAdventureLevel) {
         EXPECT_EQ(Fish().movementSpeed.GetValue(), speed + boost);
         EXPECT_EQ(GameSettings::HasLifeBooster.Get(), boost == 0);
     }
+
+    // With a friend the main fish, which comes first, takes them all, and half the life.
+    withFriend = true;
+    StartArena();
+    EXPECT_EQ(Fish().playerLife->MaxLife(), life + 12.5f);
+    EXPECT_FALSE(Player::GetFriendPlayer()->hasLifeBooster);
+    EXPECT_FALSE(Player::GetFriendPlayer()->hasSpeedBooster);
 }
 
 TEST_F(PlayerTest, AFriendTakesOverThePlaceTheMarkerAndTheCamera) {

@@ -63,6 +63,7 @@ LastingState LastingState::Of(const Creature& user) {
             .trail = user.trail ? user.trail->color : Color::Clear(),
             .poses = PosesOf(user),
             .timeScale = Time::Scale(),
+            .fixedStep = Time::FixedStep(),
             .warped = Camera::Main() && Camera::Main()->fullScreenPass};
 }
 
@@ -70,12 +71,13 @@ void PrintTo(const LastingState& state, std::ostream* out) {
     *out << fmt::format(
         "damageable {} indestructible {} sizeMatters {} bite {} listened {} biting {} speed {} modifiers [{}] "
         "passive {} gravity {} layer {} alpha {} volume {} steered {} free {} ramming {} shelled {} holding {} "
-        "clawOut {} thrusting {} waking {} blasting {} skill {} spinning {} trail {} poses [{}] timeScale {} warped {}",
+        "clawOut {} thrusting {} waking {} blasting {} skill {} spinning {} trail {} poses [{}] timeScale {} step {} "
+        "warped {}",
         state.damageable, state.indestructible, state.sizeMatters, static_cast<int>(state.biteType), state.biteListened,
         state.biting, state.speed, fmt::join(state.speedModifiers, " "), state.passiveSpeed, state.gravity, state.layer,
         state.color.a, state.volume, state.steered, state.free, state.ramming, state.shelled, state.holding,
         state.clawOut, state.thrusting, state.waking, state.blasting, state.skillShown, state.spinning, state.trail.a,
-        state.poses, state.timeScale, state.warped);
+        state.poses, state.timeScale, state.fixedStep, state.warped);
 }
 
 std::vector<std::string> LockedCreatures(const Creature* except) {

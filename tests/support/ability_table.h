@@ -50,6 +50,8 @@ struct LastingState {
     /// The animator flags that abilities set, those that are on.
     std::string poses;
     float timeScale;
+    /// The physics step, which is finer in slow motion.
+    float fixedStep;
     bool warped;
 };
 

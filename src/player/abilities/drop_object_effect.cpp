@@ -37,7 +37,7 @@ Routine DropObjectEffect::Harden(Vec2 push, float startSize, float endSize, floa
     const Ref<RigidBody> body = Find<RigidBody>();
     if (body && glm::dot(push, push) >= kLeastPush) body->AddImpulse(push);
     Object().SetLocalScale(startSize);
-    Tween::Scale(*this, endSize, kGrowSeconds).WhileEnabled(*this);
+    Tween::Scale(*this, endSize, kGrowSeconds).InGameTime().WhileEnabled(*this);
     const Hold ghostly = Hold::Enabled(Find<Collider>(), false);
     co_await Wait(enableTime);
 }

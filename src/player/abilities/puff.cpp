@@ -28,23 +28,17 @@ void Puff::UseAsPlayer(Player& player) const {
 }
 
 void Puff::UseAsCreature(CreatureAI& ai) const {
-    if (IsActive(ai)) return Deflate(ai);
+    if (IsActive(ai)) return EndAudibly(ai);
     Run(ai, Puffed(ai, false));
     Play(ai, Heard::OnUser, sfx);
 }
 
 void Puff::EndAsPlayer(Player& player) const {
-    Deflate(player);
+    EndAudibly(player);
 }
 
 void Puff::EndAsCreature(CreatureAI& ai) const {
-    Deflate(ai);
-}
-
-void Puff::Deflate(Creature& user) const {
-    if (!IsRunningOn(user)) return;
-    StopOn(user);
-    Play(user, Heard::OnUser, sfx);
+    EndAudibly(ai);
 }
 
 Routine Puff::Puffed(Ref<Creature> user, bool isPlayed) const {

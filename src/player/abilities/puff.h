@@ -26,7 +26,6 @@ private:
 
     /// Deflating while it still swells cancels the spikes. A played fish loses half its speed.
     Routine Puffed(Ref<Creature> user, bool isPlayed) const;
-    void Deflate(Creature& user) const;
 };
 
 }  // namespace kelvarra

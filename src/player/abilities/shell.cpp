@@ -33,17 +33,11 @@ void Shell::UseAsCreature(CreatureAI& ai) const {
 }
 
 void Shell::EndAsPlayer(Player& player) const {
-    ShellOut(player);
+    EndAudibly(player);
 }
 
 void Shell::EndAsCreature(CreatureAI& ai) const {
-    ShellOut(ai);
-}
-
-void Shell::ShellOut(Creature& user) const {
-    if (!IsRunningOn(user)) return;
-    StopOn(user);
-    Play(user, Heard::OnUser, sfx);
+    EndAudibly(ai);
 }
 
 Routine Shell::Shelled(Ref<Creature> user, bool isPlayed) const {

@@ -25,7 +25,6 @@ private:
 
     /// A played fish also rams with the shell's own attack, and is slowed to half its speed.
     Routine Shelled(Ref<Creature> user, bool isPlayed) const;
-    void ShellOut(Creature& user) const;
 };
 
 }  // namespace kelvarra

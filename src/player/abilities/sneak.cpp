@@ -29,9 +29,7 @@ void Sneak::UseAsCreature(CreatureAI& ai) const {
 }
 
 void Sneak::EndAsPlayer(Player& player) const {
-    if (!IsRunningOn(player)) return;
-    StopOn(player);
-    Play(player, Heard::OnUser, sfx);
+    EndAudibly(player);
 }
 
 Routine Sneak::Sneaking(Ref<Creature> user, bool isPlayed) const {

@@ -32,8 +32,7 @@ void TimeWarp::UseAsPlayer(Player& player) const {
 }
 
 void TimeWarp::EndAsPlayer(Player& player) const {
-    if (IsRunningOn(player)) Play(player, Heard::OnUser, sfx);
-    StopOn(player);
+    EndAudibly(player);
 }
 
 void TimeWarp::UseAsCreature(CreatureAI& ai) const {

@@ -4,6 +4,7 @@
 
 #include "support/ability_table.h"
 
+#include "core/flow/game_manager.h"
 #include "creatures/attacks/contact_attacks.h"
 #include "creatures/attacks/grab_attack.h"
 #include "creatures/life/creature_life.h"
@@ -569,6 +570,19 @@ TEST_P(AbilityTableTest, ThePlayersFishUsesItAndIsItselfAfterwards) {
     EXPECT_EQ(LastingState::Of(fish), before);
 }
 
+TEST_P(AbilityTableTest, APauseInTheMiddleOfAUseLeavesNothingBehind) {
+    StartAsPlayer();
+    Player& fish = Fish();
+    const LastingState before = LastingState::Of(fish);
+    Rank().Activate(fish);
+    RunFor(GetParam().midway);
+    GameManager::SetState(GameState::Paused);
+    RunFor(1);
+    GameManager::SetState(GameState::Active);
+    RunOut(fish, Rank());
+    EXPECT_EQ(LastingState::Of(fish), before);
+}
+
 TEST_P(AbilityTableTest, ASwitchOfFishUndoesItsUseAtOnce) {
     StartAsPlayer();
     Player& fish = Fish();
@@ -612,6 +626,22 @@ TEST_P(AbilityTableTest, AWildCreatureUsesItAndIsItselfAfterwards) {
     }
     WildForm().Activate(user);
     EXPECT_TRUE(RunUntil([&user] { return GetParam().asWild(user); }, WildForm().chargeTime + GetParam().seconds));
+    RunOut(user, WildForm());
+    EXPECT_EQ(LastingState::Of(user), before);
+    EXPECT_EQ(LastingState::Of(Fish()), pip) << "for its target";
+}
+
+TEST_P(AbilityTableTest, APauseInTheMiddleOfAWildUseLeavesNothingBehind) {
+    if (!GetParam().wild) GTEST_SKIP() << "wild creatures cannot use it";
+    StartWithWildUser();
+    CreatureAI& user = User();
+    const LastingState before = LastingState::Of(user);
+    const LastingState pip = LastingState::Of(Fish());
+    WildForm().Activate(user);
+    RunFor(WildForm().chargeTime + GetParam().midway);
+    GameManager::SetState(GameState::Paused);
+    RunFor(1);
+    GameManager::SetState(GameState::Active);
     RunOut(user, WildForm());
     EXPECT_EQ(LastingState::Of(user), before);
     EXPECT_EQ(LastingState::Of(Fish()), pip) << "for its target";

@@ -1,4 +1,7 @@
+#include "core/flow/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "creatures/life/creature_life.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/resources.h"
 #include "engine/time.h"
 #include "meta/characters/character_manager.h"
@@ -59,6 +62,15 @@ TEST_F(CKindsTest, AWarpedFishGainsItsSpeedOverTheTimeScaleAndGivesItBack) {
     warp.DeActivate(Fish());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Fish().movementSpeed.GetValue(), speed);
+
+    // A pause in the middle ends the slow motion; the warp's end then leaves the physics and the music as they were.
+    warp.Activate(Fish());
+    GameManager::SetState(GameState::Paused);
+    GameManager::SetState(GameState::Active);
+    warp.DeActivate(Fish());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedStep(), GameManager::kPhysicsStep);
+    EXPECT_EQ(SoundManager::Instance().musicSource->pitch, 1);
 }
 
 TEST_F(CKindsTest, AChargingMantisShrimpHurtsWhatItRunsIntoHoweverBig) {

@@ -1,3 +1,4 @@
+#include "core/flow/game_manager.h"
 #include "creatures/attacks/contact_attacks.h"
 #include "creatures/attacks/grab_attack.h"
 #include "creatures/life/shield_life.h"
@@ -215,6 +216,12 @@ TEST_F(ReefFishAbilityTest, ASpineBallHardensGrowsAndSparesItsThrower) {
     const Ref<DropObjectEffect> ball = balls.front();
     EXPECT_FALSE(ball->Find<Collider>()->IsEnabled());
     EXPECT_GT(ball->Find<RigidBody>()->velocity.x, 10);
+    // It grows in game time, so not while the game is paused.
+    const float thrownAt = ball->Object().LocalScale().x;
+    GameManager::SetState(GameState::Paused);
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(ball->Object().LocalScale().x, thrownAt);
+    GameManager::SetState(GameState::Active);
     RunFor(0.6f);
     EXPECT_TRUE(ball->Find<Collider>()->IsEnabled());
     EXPECT_NEAR(ball->Object().LocalScale().x, 1.25f, 0.01f);
