@@ -50,7 +50,7 @@ void Batcher::Build(const DrawList& list, TextureStore& store, bool exact) {
         } else if (run.picture) {
             AddRun(list, run, store.Find(*run.picture));
         } else {
-            AddRun(list, run, store.White(batches_.empty() ? nullptr : batches_.back().texture));
+            AddRun(list, run, store.White(PageToJoin(run, store)));
         }
     }
     GatherIndices(list);
@@ -63,10 +63,9 @@ void Batcher::AddRun(const DrawList& list, const DrawList::Run& run, const Textu
         batch.repeatsUpwards = std::ranges::any_of(vertices, [](auto& v) { return v.uv.y < 0 || v.uv.y > 1; });
     }
 
-    Bounds covered;
+    const Bounds covered = Covered(run);
     const Vec2 scale = 2.f / list.ScreenSize();
     for (DrawList::ScreenVertex& vertex : vertices) {
-        covered.Include(vertex.position);
         vertex.position = vertex.position * scale - 1.f;
         vertex.uv = slot.origin + vertex.uv * slot.extent;
     }
@@ -78,6 +77,29 @@ void Batcher::AddRun(const DrawList& list, const DrawList::Run& run, const Textu
     joined.shading = std::max(joined.shading, batch.shading);
     joined.area += batch.area;
     joined.members.push_back({&run, covered});
+}
+
+Bounds Batcher::Covered(const DrawList::Run& run) const {
+    Bounds covered;
+    for (const DrawList::ScreenVertex& vertex : std::span(vertices_).subspan(run.firstVertex, run.vertexCount)) {
+        covered.Include(vertex.position);
+    }
+    return covered;
+}
+
+const GlTexture* Batcher::PageToJoin(const DrawList::Run& run, TextureStore& store) const {
+    // Every page has its white, so a plain shape can join whichever call it may reach.
+    const Bounds covered = Covered(run);
+    size_t passed = 0;
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        if (!batch->texture || passed > kMostRunsPassed) break;
+        if (batch->clip == run.clip && store.White(batch->texture).texture == batch->texture) return batch->texture;
+        passed += batch->members.size();
+        if (std::ranges::any_of(batch->members, [&](const auto& member) { return member.covered.Overlaps(covered); })) {
+            break;
+        }
+    }
+    return batches_.empty() ? nullptr : batches_.back().texture;
 }
 
 Batch& Batcher::BatchFor(const Batch& kind, std::uint32_t group, const Bounds& covered, float largeArea) {

@@ -44,6 +44,10 @@ public:
 
 private:
     void AddRun(const DrawList& list, const DrawList::Run& run, const TextureStore::Slot& slot);
+    /// Where a run's vertices lie on the screen, before they are turned into the device's coordinates.
+    Bounds Covered(const DrawList::Run& run) const;
+    /// The page whose white a plain run should take: that of the nearest call it could join.
+    const GlTexture* PageToJoin(const DrawList::Run& run, TextureStore& store) const;
     /// The batch that may take in a run of this kind, which is added if there is none.
     Batch& BatchFor(const Batch& kind, std::uint32_t group, const Bounds& covered, float largeArea);
     void GatherIndices(const DrawList& list);

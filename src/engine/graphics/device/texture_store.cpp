@@ -27,10 +27,10 @@ TextureStore::Slot Write(const GlTexture& texture, glm::ivec2 topLeft, const Tex
 }
 
 /// Pictures that are mostly drawn together: the parts of one rig (`NAME#PART`), the pictures of one folder, the
-/// letters of one font, size and outline.
+/// letters of one font and size, with their outlines.
 std::string FamilyOf(const Picture& picture) {
     if (const auto& glyph = picture.glyph) {
-        return fmt::format("{}/{}/{}", static_cast<int>(glyph->font), glyph->size, glyph->outline);
+        return fmt::format("{}/{}", static_cast<int>(glyph->font), glyph->size);
     }
     const std::string name = picture.file.filename().string();
     const size_t part = name.find('#');
