@@ -171,7 +171,10 @@ void FriendsUI::SetFriends() {
 Routine FriendsUI::ScrollTo(Ref<FriendListIcon> active, bool scrolls) {
     // By then the icons are laid out, and the active friend's place is known.
     co_await Wait(kScrollDelay);
-    if (!scrolls) co_return scrollRect->SetPosition(1);
+    if (!scrolls) {
+        scrollRect->SetPosition(1);
+        co_return;
+    }
     const float target = active ? scrollRect->PositionShowing(active->Object()) : 1;
     Tween::To(*scrollRect, &ScrollView::position, target, kScrollSeconds).InGameTime();
 }
