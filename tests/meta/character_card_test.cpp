@@ -2,6 +2,8 @@
 #include "core/wallet/currency_manager.h"
 #include "engine/data/resources.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "meta/characters/card/character_card_frontside_gui.h"
 #include "meta/characters/card/character_loader.h"
 #include "meta/characters/character_manager.h"
@@ -27,12 +29,17 @@ assets:
               "CharacterManager: {characters: [cast#starter, cast#price, cast#gems, cast#pearl, cast#days, cast#met]}");
         StartCanvas(R"(
 - name: Grid
+  Rect: )" + GridRect() +
+                    R"(
   ScrollView: {}
   CharacterLoader: {characterContainer: Cells, cardTemplate: interface/card/cell, scrollRect: .}
   children: [{name: Cells, Grid: {cell: [400, 340], columns: 3}}]
 - use: interface/confirmation
 )");
     }
+
+    /// The window onto the grid.
+    virtual std::string GridRect() const { return "{anchor: Fill}"; }
 
     void Deal() {
         The<CharacterLoader>("Grid").LoadCharacters();
@@ -137,6 +144,24 @@ TEST_F(CharacterCardTest, AGainOfSeveralLevelsIsAnnouncedOnceAndStopsAtTheHighes
     EXPECT_TRUE(RunUntil([&] { return !gain.IsRunning(); }, 23 * 0.55f));
     EXPECT_EQ(announced, 2);
     EXPECT_FALSE(Shows("starter/Level up"));
+}
+
+/// The same grid, seen through a window a row and a quarter high.
+class CharacterGridScrollTest : public CharacterCardTest {
+protected:
+    std::string GridRect() const override { return "{size: [1240, 420]}"; }
+};
+
+TEST_F(CharacterGridScrollTest, TheGridScrollsTheActiveFishIntoView) {
+    for (const std::string key : {"gems", "pearl"}) {
+        CharacterManager::Instance().ClaimCharacter(Fish(key), true);
+        CharacterManager::Instance().ActivateCharacter(Fish(key));
+        CharacterManager::Instance().OnLoadComplete();
+        Deal();
+        const Bounds window = The<ScrollView>("Grid").CanvasBox();
+        const Bounds card = The<Rect>(key).CanvasBox();
+        EXPECT_TRUE(window.Contains(card.min) && window.Contains(card.max)) << key;
+    }
 }
 
 }  // namespace

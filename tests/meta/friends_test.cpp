@@ -5,8 +5,12 @@
 #include "engine/data/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_element.h"
 #include "meta/achievements/achievement.h"
 #include "meta/characters/character_manager.h"
+#include "meta/characters/friends/friends_ui.h"
 #include "meta/characters/friends/get_friend_ui.h"
 #include "support/game_test.h"
 
@@ -108,6 +112,39 @@ TEST_F(FriendDrawTest, ANewFriendAndABestFriendEachAdvanceTheirAchievement) {
     EXPECT_EQ(CurrencyManager::FriendTokens(), tokens - 3);
     EXPECT_EQ(Feat("friends").GetAchievementProgress(), 1);
     EXPECT_EQ(Feat("best_friends").GetAchievementProgress(), 1);
+}
+
+/// The friends screen of the home scene, over a cast of sixteen: three rows of five friends, two of them in view.
+class FriendsGridTest : public CastTest {
+protected:
+    void SetUp() override {
+        WriteCast(15);
+        Start();
+        LoadScene("scenes/home");
+        RunFor(1);
+    }
+};
+
+TEST_F(FriendsGridTest, TheGridScrollsTheActiveFriendIntoView) {
+    // The first of the second row, and the last of the third.
+    for (const int index : {5, 15}) {
+        CharacterManager::Instance().ClaimCharacter(Cast(index), false);
+        FriendProgress row = Cast(0).ClaimFriend(Cast(index));
+        Cast(0).ActivateFriend(row, Cast(index));
+        UiElement::Show("CharacterInfo", "Main Menu");
+        RunFor(1);
+        const FriendsUI& screen = The<FriendsUI>("CharacterInfo");
+        const Bounds window = screen.scrollRect->CanvasBox();
+        int shown = 0;
+        for (const auto& item : screen.friendUiContainer->Children()) {
+            if (item->Get<FriendListIcon>()._friend != &Cast(index)) continue;
+            const Bounds icon = item->Get<Rect>().CanvasBox();
+            shown += window.Contains(icon.min) && window.Contains(icon.max);
+        }
+        EXPECT_EQ(shown, 1) << index;
+        UiElement::Hide("CharacterInfo", "Main Menu");
+        RunFor(1);
+    }
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ void ScrollView::SetPosition(float value) {
     published_.reset();
 }
 
-void ScrollView::Reveal(const SceneObject& item) {
-    if (range_ == 0) return;
+float ScrollView::PositionShowing(const SceneObject& item) const {
+    if (range_ == 0) return position;
     const float fromMiddle = Along(Object().Matrix().Point(Box().Center())) - Along(item.Position());
     const float fraction = std::clamp((offset_ + fromMiddle) / range_, 0.f, 1.f);
-    SetPosition(horizontal ? fraction : 1 - fraction);
+    return horizontal ? fraction : 1 - fraction;
 }
 
 bool ScrollView::IsCoasting() const {

@@ -17,7 +17,9 @@ public:
     void SetPosition(float value);
     void ScrollToStart() { SetPosition(horizontal ? 0 : 1); }
     /// Scrolls so that `item` is as near the middle as it can be.
-    void Reveal(const SceneObject& item);
+    void Reveal(const SceneObject& item) { SetPosition(PositionShowing(item)); }
+    /// The `position` at which `item` is as near the middle as it can be, as the content is laid out now.
+    float PositionShowing(const SceneObject& item) const;
     float* FindChannel(std::string_view name) override;
 
     // For the interface, which gives it the drags that start anywhere inside it.

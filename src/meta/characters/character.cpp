@@ -144,6 +144,7 @@ int Character::GetPassiveValueByType(StatType type) const {
     const int spent = row ? CounterOf(*row, type) : 0;
     const Stat* stat = GetStat(type);
     if (!stat) return std::min(spent, kMaxAbilityRank);
+    // Each point spent on size is one more size level at the start, whatever the stat's increment says.
     const int perPoint = type == StatType::Size ? 1 : stat->incrementValue;
     return std::min(stat->GetValue() + perPoint * spent, kMaxPassiveValue);
 }

@@ -114,6 +114,8 @@ void CharacterManager::ClaimCharacter(Character& character, bool activate) {
     CharacterRow& row = RowOf(character);
     if (row) {
         row->isClaimed = true;
+        // A claim never takes the flag away: a reward of the fish being played would leave no fish active, and the
+        // player would find the first fish of the list in its place.
         row->isActive = row->isActive || activate;
         LocalRepository::Instance().Update(*row);
     } else {

@@ -17,7 +17,6 @@ KV_REGISTER(CharacterLoader, Component);
 
 namespace {
 
-constexpr float kColumns = 3;
 /// So many cards are dealt one by one, with a sound; the rest follow in a rush.
 constexpr int kSlowCards = 4;
 constexpr float kSlowInterval = 0.1f;
@@ -90,15 +89,18 @@ void CharacterLoader::OnCardLanded(CharacterHolder& holder) {
         SoundManager::PlayRandomSfx(sfx);
         Tween::PunchScale(holder, 0.3f, 0.2f, 1);
     }
-    if (holder.card->State() == CardState::Selected) ScrollTo(holder);
+    if (holder.card->State() == CardState::Selected) StartRoutine(ScrollTo(&holder));
     ++landed_;
 }
 
-void CharacterLoader::ScrollTo(CharacterHolder& holder) {
-    const float rows = std::ceil(CharacterManager::Instance().characters.size() / kColumns);
-    const float position = 1 - std::ceil(landed_ / kColumns) / rows;
-    Tween::To(*scrollRect, &ScrollView::position, position, kScrollSeconds).Then(&holder, [&holder] {
-        SoundManager::PlayRandomSfx(holder.card->GetCharacter()->characterSFX);
+Routine CharacterLoader::ScrollTo(Ref<CharacterHolder> holder) {
+    // Where the card lies in the grid is known once every card has been dealt and laid out.
+    co_await WaitUntil([this] { return loaded; });
+    co_await NextFrame();
+    if (!holder) co_return;
+    const float position = scrollRect->PositionShowing(holder->Object());
+    Tween::To(*scrollRect, &ScrollView::position, position, kScrollSeconds).Then(holder.Get(), [holder] {
+        SoundManager::PlayRandomSfx(holder->card->GetCharacter()->characterSFX);
         Tween::PunchScale(holder, 0.3f, 0.3f);
     });
 }

@@ -52,7 +52,7 @@ private:
     void Clear();
     Routine Deal();
     void OnCardLanded(CharacterHolder& holder);
-    void ScrollTo(CharacterHolder& holder);
+    Routine ScrollTo(Ref<CharacterHolder> holder);
 
     bool loaded = false;
     int landed_ = 0;

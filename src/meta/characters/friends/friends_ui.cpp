@@ -153,31 +153,30 @@ void FriendsUI::SetFriends() {
 
     std::map<std::string, FriendProgress> rows;
     for (const FriendProgress& row : main->GetFriendProgressList()) rows.emplace(row.friendKey, row);
-    const auto& characters = CharacterManager::Instance().characters;
-    const int totalRows = static_cast<int>(characters.size()) / kColumns;
     int counted = 0;
     int row = 0;
-    std::optional<float> target;
-    for (const Ref<Character>& character : characters) {
+    Ref<FriendListIcon> active;
+    for (const Ref<Character>& character : CharacterManager::Instance().characters) {
         if (counted++ % kColumns == 0) ++row;
         if (character == main) continue;
         const auto found = rows.find(character->key);
         const std::optional<FriendProgress> friendRow =
             found == rows.end() ? std::nullopt : std::optional(found->second);
-        AddIcon(*main, *character, friendRow);
-        if (friendRow && friendRow->isActive && totalRows > 1)
-            target = 1 - static_cast<float>(row - 1) / static_cast<float>(totalRows - 1);
+        FriendListIcon& icon = AddIcon(*main, *character, friendRow);
+        if (friendRow && friendRow->isActive) active = &icon;
     }
-    StartRoutine(ScrollTo(target.value_or(1), row > 1));
+    StartRoutine(ScrollTo(active, row > 1));
 }
 
-Routine FriendsUI::ScrollTo(float target, bool scrolls) {
+Routine FriendsUI::ScrollTo(Ref<FriendListIcon> active, bool scrolls) {
+    // By then the icons are laid out, and the active friend's place is known.
     co_await Wait(kScrollDelay);
-    if (scrolls) {
-        Tween::To(*scrollRect, &ScrollView::position, target, kScrollSeconds).InGameTime();
-    } else {
+    if (!scrolls) {
         scrollRect->SetPosition(1);
+        co_return;
     }
+    const float target = active ? scrollRect->PositionShowing(active->Object()) : 1;
+    Tween::To(*scrollRect, &ScrollView::position, target, kScrollSeconds).InGameTime();
 }
 
 KV_REGISTER(CharacterInfoButton, Component);

@@ -69,7 +69,8 @@ public:
 
 private:
     FriendListIcon& AddIcon(Character& main, Character& friendCharacter, std::optional<FriendProgress> row);
-    Routine ScrollTo(float target, bool scrolls);
+    /// To the top when no friend is active.
+    Routine ScrollTo(Ref<FriendListIcon> active, bool scrolls);
 };
 
 /// The home's way to the friends: the active fish, its points and its friend.
