@@ -55,7 +55,9 @@ assets:
     void StartLevel() {
         StartScene(R"(
   - {name: Level manager, LevelManager: {level: levels/reef/levels#lost_love}}
-  - {name: Interface, Canvas: {}, children: [{use: interface/level/meters/challenge}]}
+  - name: Interface
+    Canvas: {}
+    children: [{use: interface/level/meters/quests}, {use: interface/level/meters/challenge}]
   - {use: creatures/sprat, at: [[10, 0], [14, 0], [18, 0]]}
   - {use: creatures/fry, at: [20, 0]}
   - {use: creatures/butterflyfish, at: [24, 0]}
@@ -141,6 +143,21 @@ TEST_F(ChallengesTest, TheLastTargetCompletesTheChallenge) {
     EXPECT_TRUE(Hunt("one").IsCompleted());
     RunFor(40);
     EXPECT_NE(GameManager::GetGameState(), GameState::GameOver);
+}
+
+TEST_F(ChallengesTest, AChallengeUnderwayTakesThePlaceOfTheStarQuests) {
+    const auto starsShown = [] { return Named("Star quests").IsActive(); };
+    StartLevel();
+    EXPECT_TRUE(starsShown());
+
+    Hunt("one").Activate(Fish("ada"));
+    StartLevel();
+    EXPECT_FALSE(starsShown());
+    EXPECT_FALSE(Named("Daily quests").IsActive());
+
+    Hunt("one").Complete(Fish("ada"));
+    StartLevel();
+    EXPECT_TRUE(starsShown()) << "a challenge already won is only shown as done";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/saves/local_repository.h"
+#include "core/sound/sound_manager.h"
 #include "core/wallet/currency_manager.h"
 #include "engine/data/resources.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "meta/characters/character_manager.h"
 #include "meta/characters/friends/friends_ui.h"
 #include "meta/characters/friends/get_friend_ui.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace kelvarra {
@@ -145,6 +147,31 @@ TEST_F(FriendsGridTest, TheGridScrollsTheActiveFriendIntoView) {
         UiElement::Hide("CharacterInfo", "Main Menu");
         RunFor(1);
     }
+
+TEST_F(FriendDrawTest, TheDrawMusicFadesBackByItself) {
+    CurrencyManager::AddCurrency(1, nullptr, CurrencyType::FriendToken, "gift");
+    Draw();
+    SoundManager& sound = SoundManager::Instance();
+    ASSERT_TRUE(sound.isPlayingActionMusic);
+    EXPECT_FALSE(sound.actionSource->loop);
+    EXPECT_TRUE(RunUntil([&] { return !sound.isPlayingActionMusic; }, sound.actionSource->clip.Length() + 1));
+}
+
+TEST_F(FriendDrawTest, ADrawTheDiskRefusesKeepsTheToken) {
+    CurrencyManager::AddCurrency(2, nullptr, CurrencyType::FriendToken, "gift");
+    Cast(0).ClaimOrUpgradeFriend(Cast(1));
+    const int tokens = CurrencyManager::FriendTokens();
+    {
+        const FullDisk full;
+        Draw();
+    }
+    EXPECT_EQ(CurrencyManager::FriendTokens(), tokens);
+    EXPECT_EQ(Cast(0).GetFriendProgress("a")->level, 1);
+    EXPECT_EQ(Feat("friends").GetAchievementProgress(), 0) << "no friend was made";
+
+    Draw();
+    EXPECT_EQ(CurrencyManager::FriendTokens(), tokens - 1);
+    EXPECT_EQ(Cast(0).GetFriendProgress("a")->level, 2);
 }
 
 }  // namespace

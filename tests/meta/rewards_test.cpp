@@ -87,6 +87,20 @@ TEST_F(RewardsTest, AFreeClamIsDueAtFirstAndThenOnlyAfterTheWait) {
     }
 }
 
+TEST_F(RewardsTest, AFreeClamClaimedLaterThanNowWaitsNoLongerThanItsTime) {
+    Write("Singletons/RewardManager", "RewardManager: {hoursUntilReward: 4}");
+    Start();
+    GameSettings::LastDailyRewardTime = DateTimeText::Write(Time::Calendar() + 30000h);
+    Start();
+    RewardManager& rewards = RewardManager::Instance();
+    EXPECT_FALSE(rewards.IsDailyRewardAvailable());
+    EXPECT_LE(rewards.TimeLeft(), 4h);
+    EXPECT_GT(rewards.TimeLeft(), 239min);
+
+    // The next start goes on with the same wait.
+    EXPECT_LE(DateTimeText::Read(GameSettings::LastDailyRewardTime).value(), Time::Calendar());
+}
+
 TEST_F(RewardsTest, TheLastDayOfTheCalendarPaysOnceAndTakesTheTileAway) {
     Start();
     GameSettings::DayProgress = 14;

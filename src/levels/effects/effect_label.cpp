@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "engine/random.h"
+#include "engine/time.h"
 
 namespace kelvarra {
 namespace {
@@ -15,6 +16,8 @@ constexpr float kDriftAlpha = 0.5f;
 constexpr float kSwellAt = 1;
 constexpr float kSwell = 1.1f;
 constexpr float kFadeAt = 2;
+/// Between two labels stacked on each other.
+constexpr float kStackGap = 0.25f;
 
 }  // namespace
 
@@ -52,7 +55,34 @@ void EffectLabel::StartEffect(const std::string& value, Vec2 position, Sprite ic
     copy->ShowAt(position);
     copy->SetText(value, GetColor(color));
     copy->SetIcon(icon, GetColor(iconColor));
-    copy->Drift(size, direction);
+    copy->_start = position;
+    copy->_size = size;
+    copy->_direction = direction;
+    copy->_drift = GetDirectionVector(position, direction, kDriftRange) - position;
+    const bool sameMoment = _lastStartedFrame == Time::FrameCount() && _lastStarted && _lastStarted != copy &&
+                            _lastStarted->Object().IsActive();
+    if (sameMoment) copy->StackOn(*_lastStarted);
+    copy->Drift();
+    _lastStarted = copy;
+    _lastStartedFrame = Time::FrameCount();
+}
+
+Bounds EffectLabel::Footprint(float size) const {
+    Bounds shape = label->LocalBounds();
+    if (spriteRenderer->IsEnabled()) {
+        shape.Include(Bounds::Around(spriteRenderer->Object().LocalPosition(), Vec2(kIconSize)));
+    }
+    return {_start + shape.min * size, _start + shape.max * size};
+}
+
+void EffectLabel::StackOn(const EffectLabel& below) {
+    if (below._direction != _direction) return;
+    const Bounds under = below.Footprint(below._size);
+    const Bounds mine = Footprint(_size);
+    if (!mine.Overlaps(under)) return;
+    _start.y += under.max.y - mine.min.y + kStackGap;
+    _drift = below._drift;
+    Object().SetPosition(_start);
 }
 
 void EffectLabel::SetText(const std::string& value, Color color) {
@@ -71,14 +101,14 @@ void EffectLabel::SetIcon(Sprite icon, Color color) {
     spriteRenderer->Object().SetLocalScale(1);
 }
 
-void EffectLabel::Drift(float size, Direction direction) {
+void EffectLabel::Drift() {
     const float quarter = displayDuration / 4;
     Tween::Sequence(*this)
-        .Insert(0, Tween::Scale(label, size, quarter))
+        .Insert(0, Tween::Scale(label, _size, quarter))
         .Insert(0, Tween::Fade(*label, kDriftAlpha, quarter))
         .Insert(0, Tween::Fade(*spriteRenderer, kDriftAlpha, quarter))
-        .Insert(0, Tween::Move(*this, GetDirectionVector(Position(), direction, kDriftRange), displayDuration))
-        .Insert(kSwellAt, Tween::Scale(label, kSwell * size, 2 * quarter))
+        .Insert(0, Tween::Move(*this, _start + _drift, displayDuration))
+        .Insert(kSwellAt, Tween::Scale(label, kSwell * _size, 2 * quarter))
         .Insert(kFadeAt, Tween::Fade(*label, 0, quarter))
         .Insert(kFadeAt, Tween::Fade(*spriteRenderer, 0, quarter))
         .Eased(Ease::InOutSine)

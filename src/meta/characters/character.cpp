@@ -189,11 +189,12 @@ FriendProgress Character::RaiseFriendship(const Character& friendCharacter) cons
 
 FriendProgress Character::ClaimOrUpgradeFriend(Character& friendCharacter) {
     FriendProgress row;
-    // A disk that refuses it has been reported, and the draw goes on.
-    [[maybe_unused]] const bool stored = Repository().Transaction([&] {
+    const bool stored = Repository().Transaction([&] {
         row = RaiseFriendship(friendCharacter);
         friendCharacter.RaiseFriendship(*this);
     });
+    // A disk that refuses it has been reported; nothing changed.
+    if (!stored) return GetFriendProgress(friendCharacter.key).value_or(FriendProgress{});
     OnFriendClaimed.Raise(friendCharacter, row);
     return row;
 }

@@ -92,7 +92,8 @@ public:
 
     /// This side's row of the friendship, made at level 1 if there is none.
     FriendProgress ClaimFriend(const Character& friendCharacter) const;
-    /// Makes or raises the friendship on both sides, and returns this side's row.
+    /// Makes or raises the friendship on both sides, and returns this side's row as stored: as it was before (level 0
+    /// if there was none) when the disk refused the change.
     FriendProgress ClaimOrUpgradeFriend(Character& friendCharacter);
     /// Makes this friend the only active one.
     void ActivateFriend(FriendProgress& friendProgress, Character& friendCharacter) const;

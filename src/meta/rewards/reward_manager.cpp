@@ -60,11 +60,18 @@ Ref<ClamReward> RewardManager::GetClamRewardByChance() const {
 }
 
 void RewardManager::InitTime() {
+    const DateTime now = Time::Calendar();
     if (const auto stored = DateTimeText::Read(GameSettings::LastDailyRewardTime)) {
         lastDailyRewardTime = *stored;
+        // A claim later than now (the clock was put back, or the save comes from a later date) would hold the free
+        // clam back for longer than its wait: the wait starts now instead.
+        if (lastDailyRewardTime > now) {
+            lastDailyRewardTime = now;
+            GameSettings::LastDailyRewardTime = DateTimeText::Write(now);
+        }
     } else {
         firstLoad = true;
-        lastDailyRewardTime = Time::Calendar() - std::chrono::hours(hoursUntilReward + 1);
+        lastDailyRewardTime = now - std::chrono::hours(hoursUntilReward + 1);
         GameSettings::LastDailyRewardTime = DateTimeText::Write(lastDailyRewardTime);
     }
     timeInitiated = true;

@@ -143,6 +143,37 @@ TEST_F(EffectTest, AReusedLabelKeepsNothingOfItsLastUse) {
     EXPECT_LT(shown.Position().y, 0);
 }
 
+TEST_F(EffectTest, LabelsStartedTogetherInOnePlaceStayApart) {
+    EffectManager& effects = EffectManager::Instance();
+    const auto footprint = [](const EffectLabel& shown) {
+        Bounds area = shown.label->WorldBounds();
+        area.Include(shown.spriteRenderer->WorldBounds());
+        return area;
+    };
+    for (int round = 0; round < 8; ++round) {
+        // A bite that grows the fish: its points, then its heal, on the same spot.
+        effects.labelEffect->StartEffect("+12", {0, 0}, effects.goldIcon, EffectColor::Yellow, 1.5f);
+        effects.labelEffect->StartEffect("+ 6", {0.5f, 0}, effects.lifeIcon, EffectColor::White, 2);
+        // One elsewhere, or at another time, keeps its own place.
+        effects.labelEffect->StartEffect("+1", {30, 0}, effects.goldIcon, EffectColor::Yellow, 1.5f);
+        std::vector<Ref<EffectLabel>> shown;
+        for (const Ref<SceneObject>& copy : Copies("effects/label"))
+            if (copy->IsActive()) shown.push_back(copy->Get<EffectLabel>());
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[2]->Position(), Vec2(30, 0));
+        for (int step = 0; step < 4; ++step) {
+            RunFor(0.2f);
+            EXPECT_FALSE(footprint(*shown[0]).Overlaps(footprint(*shown[1]))) << round << ", " << step;
+        }
+        RunFor(1);
+    }
+    effects.labelEffect->StartEffect("+12", {0, 0}, effects.goldIcon, EffectColor::Yellow, 1.5f);
+    RunFrames(1);
+    effects.labelEffect->StartEffect("+ 6", {0, 0}, effects.lifeIcon, EffectColor::White, 2);
+    for (const Ref<SceneObject>& copy : Copies("effects/label"))
+        if (copy->IsActive()) EXPECT_LT(copy->Get<EffectLabel>().Position().y, 5);
+}
+
 TEST_F(EffectTest, AnInterfaceLabelFadesInAsItRises) {
     Template<EffectGUI>("effects/interface_label").StartEffect("+5", EffectManager::Instance().Object());
     RunFor(0.4f);

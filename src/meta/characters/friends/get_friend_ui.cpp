@@ -105,7 +105,7 @@ void GetFriendUI::GetRandomFriend() {
 }
 
 Routine GetFriendUI::Draw() {
-    SoundManager::Instance().PlayActionMusicLoop(musicSFX);
+    SoundManager::Instance().PlayActionMusic(musicSFX);
     UiElement::Show(kDrawElement, kCategory);
     co_await Wait(introTime);
 
@@ -132,11 +132,18 @@ Routine GetFriendUI::Draw() {
         friendImage->sprite = found->characterImage;
         friendImage->color = Color(1, 1, 1, 1);
         Tween::PunchScale(friendImage, -0.85f, kFoundSeconds, 10, 1).InGameTime();
+        const int before = mainCharacter->GetFriendProgress(found->key).value_or(FriendProgress{}).level;
         const FriendProgress row = mainCharacter->ClaimOrUpgradeFriend(*found);
         for (int star = 0; star < static_cast<int>(stars.size()); ++star)
             stars[star]->sprite = star < row.level ? filledStar : defaultStar;
-        if (row.level == 3 && bestFriends) bestFriends->UpdateAchievement(1, true);
-        if (row.level == 1 && getFriends) getFriends->UpdateAchievement(1, true);
+        // Everyone in the pool is below best friend, so a friendship that did not rise was refused by a full disk:
+        // the token comes back.
+        if (row.level == before) {
+            CurrencyManager::SetCurrency(CurrencyManager::FriendTokens() + 1, CurrencyType::FriendToken);
+        } else {
+            if (row.level == 3 && bestFriends) bestFriends->UpdateAchievement(1, true);
+            if (row.level == 1 && getFriends) getFriends->UpdateAchievement(1, true);
+        }
         SoundManager::PlayRandomSfx(found->characterSFX);
     }
     co_await Wait(kFoundSeconds);

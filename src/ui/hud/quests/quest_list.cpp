@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "levels/level_manager.h"
 #include "levels/quests/quest.h"
+#include "meta/challenges/challenges_gui.h"
 #include "ui/hud/hud_colors.h"
 
 namespace kelvarra {
@@ -22,6 +23,15 @@ KV_REGISTER(QuestHeaderGUI, Component);
 void QuestPanelGUI::Describe(Schema<QuestPanelGUI>& type) {
     type.Field("dailyQuestPanel", &QuestPanelGUI::dailyQuestPanel).Required();
     type.Field("starQuestPanel", &QuestPanelGUI::starQuestPanel).Required();
+}
+
+void QuestPanelGUI::OnWake() {
+    ChallengesGUI::OnChallengeLoaded.Subscribe(this, &QuestPanelGUI::Init);
+}
+
+// The challenge display may have loaded before this panel came to life, or may do so later.
+void QuestPanelGUI::OnStart() {
+    Init(ChallengesGUI::challengeLoaded && ChallengesGUI::hasChallenge && !ChallengesGUI::isCompleted);
 }
 
 void QuestPanelGUI::Init(bool hasChallenge) {

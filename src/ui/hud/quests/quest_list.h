@@ -20,7 +20,8 @@ public:
     static void Describe(Schema<QuestPanelGUI>& type);
 
 private:
-    void OnStart() override { Init(false); }
+    void OnWake() override;
+    void OnStart() override;
 };
 
 /// One quest as a line of text, brought up to date whenever it is enabled. It hides if the level has no such quest.
