@@ -2,8 +2,10 @@
 
 #include "engine/data/schema.h"
 #include "engine/input/input.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/touch_button.h"
 #include "levels/pickups/pearl.h"
+#include "meta/characters/character.h"
 #include "player/ability.h"
 #include "player/player.h"
 
@@ -36,12 +38,29 @@ void InteractiveButtonController::Describe(Schema<InteractiveButtonController>& 
 
 void InteractiveButtonController::OnStart() {
     Pearl::OnAttachedChanged.Subscribe(this, &InteractiveButtonController::ShowInteractive);
+    Player::OnPlayerSwitch.Subscribe(this, &InteractiveButtonController::OnPlayerSwitch);
 }
 
 void InteractiveButtonController::ShowInteractive(bool show) {
-    primaryButton->SetActive(!show);
+    const Ref<Player>& fish = Player::currentPlayer;
+    const bool keepsPrimary = show && fish && fish->character && !fish->character->canSwim;
+    primaryButton->SetActive(!show || keepsPrimary);
     secondaryButton->SetActive(!show);
     interactiveButton->SetActive(show);
+    PlaceInteractiveAt(keepsPrimary ? *secondaryButton : *primaryButton);
+}
+
+void InteractiveButtonController::OnPlayerSwitch(Player&) {
+    const Ref<Player> main = Player::GetMainPlayer();
+    if (main && main->pearl) ShowInteractive(true);
+}
+
+void InteractiveButtonController::PlaceInteractiveAt(const SceneObject& button) {
+    const Ref<Rect> spot = button.FindInParents<Rect>();
+    const Ref<Rect> rect = interactiveButton->Find<Rect>();
+    if (!spot || !rect) return;
+    interactiveButton->SetLocalPosition(spot->Object().LocalPosition());
+    rect->size = spot->size;
 }
 
 }  // namespace kelvarra

@@ -7,6 +7,7 @@
 namespace kelvarra {
 
 class Ability;
+class Player;
 class TouchButton;
 
 /// A button that shows while a pearl is carried, and uses its ability in every frame that it is held.
@@ -26,6 +27,9 @@ private:
 };
 
 /// Swaps the main fish's ability buttons for the action button while a pearl is carried.
+///
+/// A fish that cannot swim keeps its first button, which is how it gets off a wall or up a step, and the action button
+/// takes the second's place.
 class InteractiveButtonController : public Component {
 public:
     Ref<SceneObject> primaryButton;
@@ -38,6 +42,9 @@ public:
 
 private:
     void OnStart() override;
+    void OnPlayerSwitch(Player& fish);
+    /// Puts the action button where `button`'s slot is.
+    void PlaceInteractiveAt(const SceneObject& button);
 };
 
 }  // namespace kelvarra
