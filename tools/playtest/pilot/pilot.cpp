@@ -175,7 +175,8 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
         const float distance = glm::distance(snack.Where(), fish.Position());
         const bool isNear = distance < kSnackDistance + senses.Radius() + snack.worth - kWorthOfErrand;
         if (isNear && !IsUpstream(fish, snack) && memory_.chart.IsCharted() &&
-            memory_.chart.IsClear(fish.Position(), snack.Where(), 0)) {
+            memory_.chart.IsClear(fish.Position(), snack.Where(), 0) &&
+            !WouldSinkIntoHazard(fish, snack.Where(), senses, memory_.chart)) {
             aims.push_back(snack);
         }
     }
