@@ -38,21 +38,15 @@ void InteractiveButtonController::Describe(Schema<InteractiveButtonController>& 
 
 void InteractiveButtonController::OnStart() {
     Pearl::OnAttachedChanged.Subscribe(this, &InteractiveButtonController::ShowInteractive);
-    Player::OnPlayerSwitch.Subscribe(this, &InteractiveButtonController::OnPlayerSwitch);
 }
 
 void InteractiveButtonController::ShowInteractive(bool show) {
-    const Ref<Player>& fish = Player::currentPlayer;
+    const Ref<Player> fish = Player::GetMainPlayer();
     const bool keepsPrimary = show && fish && fish->character && !fish->character->canSwim;
     primaryButton->SetActive(!show || keepsPrimary);
     secondaryButton->SetActive(!show);
     interactiveButton->SetActive(show);
     PlaceInteractiveAt(keepsPrimary ? *secondaryButton : *primaryButton);
-}
-
-void InteractiveButtonController::OnPlayerSwitch(Player&) {
-    const Ref<Player> main = Player::GetMainPlayer();
-    if (main && main->pearl) ShowInteractive(true);
 }
 
 void InteractiveButtonController::PlaceInteractiveAt(const SceneObject& button) {

@@ -7,7 +7,6 @@
 namespace kelvarra {
 
 class Ability;
-class Player;
 class TouchButton;
 
 /// A button that shows while a pearl is carried, and uses its ability in every frame that it is held.
@@ -28,8 +27,8 @@ private:
 
 /// Swaps the main fish's ability buttons for the action button while a pearl is carried.
 ///
-/// A fish that cannot swim keeps its first button, which is how it gets off a wall or up a step, and the action button
-/// takes the second's place.
+/// A main fish that cannot swim keeps its first button, which is how it gets off a wall or up a step, and the action
+/// button takes the second's place.
 class InteractiveButtonController : public Component {
 public:
     Ref<SceneObject> primaryButton;
@@ -42,7 +41,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnPlayerSwitch(Player& fish);
     /// Puts the action button where `button`'s slot is.
     void PlaceInteractiveAt(const SceneObject& button);
 };
