@@ -17,6 +17,9 @@ constexpr float kLunge = 16;
 constexpr float kWidestAim = 25;
 /// A walker leaps when its way leads up more steeply than this.
 constexpr float kSteepestWalk = 0.4f;
+/// How far ahead of its feet a walker looks for a hazard to leap over, and how far down.
+constexpr float kHazardLookAhead = 3;
+constexpr float kWalkerFall = 16;
 
 bool IsHunted(const Player& fish, const Senses& senses) {
     return std::ranges::any_of(senses.Threats(), [&](const Threat& threat) {
@@ -48,12 +51,19 @@ bool WouldHelp(const Player& fish, const Intent& intent, const Senses& senses, c
            chart.IsClear(fish.Position(), landing, senses.Radius());
 }
 
-/// A fish that walks goes up, or leaves what it clings to, only by its first ability; one that aims it also dives by
-/// it, where another would sink.
-bool NeedsItsWayAbout(const Player& fish, const Intent& intent) {
+/// Whether the next step of a walker would take it down into a hazard.
+bool StepsIntoHazard(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
+    const Vec2 step(intent.heading.x < 0 ? -(kHazardLookAhead + senses.Radius()) : kHazardLookAhead + senses.Radius(),
+                    0);
+    return WouldSinkIntoHazard(fish, fish.Position() + step, senses, chart);
+}
+
+/// A fish that walks goes up, leaves what it clings to, or clears a hazard only by its first ability; one that aims it
+/// also dives by it, where another would sink.
+bool NeedsItsWayAbout(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
     if (fish.character->canSwim || intent.heading == Vec2(0)) return false;
     const float steepness = fish.aimIndicator ? std::abs(intent.heading.y) : intent.heading.y;
-    return fish.cRigidBody2D->kinematic || steepness > kSteepestWalk;
+    return fish.cRigidBody2D->kinematic || steepness > kSteepestWalk || StepsIntoHazard(fish, intent, senses, chart);
 }
 
 std::optional<Vec2> ButtonOf(std::optional<StatType> only) {
@@ -68,12 +78,16 @@ std::optional<Vec2> ButtonOf(std::optional<StatType> only) {
 
 }  // namespace
 
+bool WouldSinkIntoHazard(const Player& fish, Vec2 point, const Senses& senses, const Chart& chart) {
+    return !fish.character->canSwim && chart.IsAboveHazard(point, senses.Radius(), kWalkerFall);
+}
+
 bool IsAbilityReady() {
     return ButtonOf(std::nullopt).has_value();
 }
 
 std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
-    if (NeedsItsWayAbout(fish, intent)) return ButtonOf(StatType::Primary);
+    if (NeedsItsWayAbout(fish, intent, senses, chart)) return ButtonOf(StatType::Primary);
     if (!WouldHelp(fish, intent, senses, chart)) return std::nullopt;
     return ButtonOf(std::nullopt);
 }

@@ -14,6 +14,9 @@ struct Intent {
     bool isHurrying;
 };
 
+/// Whether a fish that cannot swim, at `point`, would sink into a hazard before it found its feet.
+bool WouldSinkIntoHazard(const Player& fish, Vec2 point, const Senses& senses, const Chart& chart);
+
 /// Whether some ability is charged and can be tapped.
 bool IsAbilityReady();
 /// Where on the screen to tap for an ability that would help now, if any would.

@@ -205,4 +205,13 @@ bool Chart::IsClear(Vec2 from, Vec2 to, float radius) const {
     return true;
 }
 
+bool Chart::IsAboveHazard(Vec2 point, float radius, float depth) const {
+    for (float fall = 0; fall <= depth; fall += kCell) {
+        const Vec2 below = point - Vec2(0, fall);
+        if (hazardDistance_[CellAt(below)] < radius) return true;
+        if (RoomAt(below) < radius) return false;
+    }
+    return false;
+}
+
 }  // namespace kelvarra

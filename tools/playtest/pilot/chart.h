@@ -47,6 +47,8 @@ public:
     Route FindRoute(Vec2 from, float radius, const std::vector<Destination>& destinations) const;
     /// The distance to the nearest wall, or a generous limit.
     float RoomAt(Vec2 point) const { return room_[CellAt(point)]; }
+    /// Whether something of `radius` that sinks from `point` meets a hazard within `depth` before the ground.
+    bool IsAboveHazard(Vec2 point, float radius, float depth) const;
     /// The direction of the current there, no longer than 1.
     Vec2 FlowAt(Vec2 point) const { return flow_.empty() ? Vec2(0) : flow_[CellAt(point)]; }
     /// Whether a fish can swim straight from one point to the other, with no more hazard than at either.

@@ -13,6 +13,7 @@
 #include "levels/gimmicks/crystal.h"
 #include "levels/goals/goal.h"
 #include "levels/level_manager.h"
+#include "meta/characters/character.h"
 #include "player/player.h"
 #include "playtest/game_run.h"
 #include "playtest/pilot/ability_use.h"
@@ -152,8 +153,9 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
         Append(aims, AttackAims(senses, name, worth));
         worth -= (kWorthOfTarget - kWorthOfErrand) / static_cast<float>(memory_.hints.targets.size() + 1);
     }
-    // A giant is taken on only with an ability to hand and life to spare.
-    if (!memory_.hints.strike.empty() && IsAbilityReady()) {
+    // A giant is taken on only with an ability to hand and life to spare; a walker's abilities are its way about, so
+    // it bites one only in a frenzy, as it would anything else.
+    if (!memory_.hints.strike.empty() && fish.character->canSwim && IsAbilityReady()) {
         for (const std::string& name : memory_.hints.strike) {
             for (const Aim& aim : AttackAims(senses, name, kWorthOfErrand, true)) {
                 if (HasLifeToSpareFor(*aim.object)) aims.push_back(aim);
@@ -175,7 +177,8 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
         const float distance = glm::distance(snack.Where(), fish.Position());
         const bool isNear = distance < kSnackDistance + senses.Radius() + snack.worth - kWorthOfErrand;
         if (isNear && !IsUpstream(fish, snack) && memory_.chart.IsCharted() &&
-            memory_.chart.IsClear(fish.Position(), snack.Where(), 0)) {
+            memory_.chart.IsClear(fish.Position(), snack.Where(), 0) &&
+            !WouldSinkIntoHazard(fish, snack.Where(), senses, memory_.chart)) {
             aims.push_back(snack);
         }
     }

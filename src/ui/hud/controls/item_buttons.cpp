@@ -2,8 +2,10 @@
 
 #include "engine/data/schema.h"
 #include "engine/input/input.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/touch_button.h"
 #include "levels/pickups/pearl.h"
+#include "meta/characters/character.h"
 #include "player/ability.h"
 #include "player/player.h"
 
@@ -39,9 +41,20 @@ void InteractiveButtonController::OnStart() {
 }
 
 void InteractiveButtonController::ShowInteractive(bool show) {
-    primaryButton->SetActive(!show);
+    const Ref<Player> fish = Player::GetMainPlayer();
+    const bool keepsPrimary = show && fish && fish->character && !fish->character->canSwim;
+    primaryButton->SetActive(!show || keepsPrimary);
     secondaryButton->SetActive(!show);
     interactiveButton->SetActive(show);
+    PlaceInteractiveAt(keepsPrimary ? *secondaryButton : *primaryButton);
+}
+
+void InteractiveButtonController::PlaceInteractiveAt(const SceneObject& button) {
+    const Ref<Rect> spot = button.FindInParents<Rect>();
+    const Ref<Rect> rect = interactiveButton->Find<Rect>();
+    if (!spot || !rect) return;
+    interactiveButton->SetLocalPosition(spot->Object().LocalPosition());
+    rect->size = spot->size;
 }
 
 }  // namespace kelvarra

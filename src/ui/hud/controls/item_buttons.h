@@ -26,6 +26,9 @@ private:
 };
 
 /// Swaps the main fish's ability buttons for the action button while a pearl is carried.
+///
+/// A main fish that cannot swim keeps its first button, which is how it gets off a wall or up a step, and the action
+/// button takes the second's place.
 class InteractiveButtonController : public Component {
 public:
     Ref<SceneObject> primaryButton;
@@ -38,6 +41,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Puts the action button where `button`'s slot is.
+    void PlaceInteractiveAt(const SceneObject& button);
 };
 
 }  // namespace kelvarra
