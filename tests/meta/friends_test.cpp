@@ -147,6 +147,7 @@ TEST_F(FriendsGridTest, TheGridScrollsTheActiveFriendIntoView) {
         UiElement::Hide("CharacterInfo", "Main Menu");
         RunFor(1);
     }
+}
 
 TEST_F(FriendDrawTest, TheDrawMusicFadesBackByItself) {
     CurrencyManager::AddCurrency(1, nullptr, CurrencyType::FriendToken, "gift");
