@@ -95,13 +95,6 @@ void Ability::ShowReach(Vec2 position, float radius) const {
     if (effect) effect->StartEffectOver(position, radius);
 }
 
-Routine Ability::Pulsing(float seconds, float period, std::function<void()> pulse) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += period) {
-        pulse();
-        co_await Wait(period);
-    }
-}
-
 Routine Ability::ChargeUp(Ref<Creature> user, Heard heard) const {
     Play(*user, heard, chargeSfx);
     co_await Wait(chargeTime);

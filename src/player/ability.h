@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -83,9 +82,6 @@ protected:
     void ShowEffect(Vec2 position, float rotation) const;
     /// Starts it at the size that shows a reach of `radius`.
     void ShowReach(Vec2 position, float radius) const;
-
-    /// Calls `pulse` at once and then after every `period`, until `seconds` have passed.
-    static Routine Pulsing(float seconds, float period, std::function<void()> pulse);
 
     /// Plays `chargeSfx` and waits for `chargeTime`.
     Routine ChargeUp(Ref<Creature> user, Heard heard) const;

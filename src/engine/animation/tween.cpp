@@ -48,11 +48,6 @@ Tween OfTransform(TweenTarget target, const char& part, T (SceneObject::*get)() 
     return Tween(std::make_shared<ValueMotion>(*object, nullptr, std::move(property), lanes, Packed(to), seconds));
 }
 
-Tween OfLocalPosition(TweenTarget target, Lanes lanes, Vec2 to, float seconds) {
-    return OfTransform(target, kPosition, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, lanes, to,
-                       seconds);
-}
-
 Tween OfScale(TweenTarget target, Lanes lanes, Vec2 to, float seconds) {
     return OfTransform<Vec2>(target, kScale, &SceneObject::LocalScale, &SceneObject::SetLocalScale, lanes, to, seconds);
 }
@@ -116,18 +111,6 @@ Tween::Tween(std::shared_ptr<Motion> motion) : motion_(motion) {
 
 Tween Tween::Move(TweenTarget target, Vec2 to, float seconds) {
     return OfTransform(target, kPosition, &SceneObject::Position, &SceneObject::SetPosition, kXY, to, seconds);
-}
-
-Tween Tween::MoveLocal(TweenTarget target, Vec2 to, float seconds) {
-    return OfLocalPosition(target, kXY, to, seconds);
-}
-
-Tween Tween::MoveLocalX(TweenTarget target, float to, float seconds) {
-    return OfLocalPosition(target, kX, Vec2(to), seconds);
-}
-
-Tween Tween::MoveLocalY(TweenTarget target, float to, float seconds) {
-    return OfLocalPosition(target, kY, Vec2(to), seconds);
 }
 
 Tween Tween::Rotate(TweenTarget target, float degrees, float seconds) {

@@ -51,9 +51,6 @@ public:
     Tween() = default;
 
     static Tween Move(TweenTarget target, Vec2 to, float seconds);
-    static Tween MoveLocal(TweenTarget target, Vec2 to, float seconds);
-    static Tween MoveLocalX(TweenTarget target, float to, float seconds);
-    static Tween MoveLocalY(TweenTarget target, float to, float seconds);
     /// To a local rotation, by the plain difference: from 0 to 720 is two turns.
     static Tween Rotate(TweenTarget target, float degrees, float seconds);
     static Tween Scale(TweenTarget target, PerAxis to, float seconds);

@@ -46,11 +46,6 @@ constexpr Vec2 Perpendicular(Vec2 v) {
     return {-v.y, v.x};
 }
 
-inline Vec2 Rotated(Vec2 v, float degrees) {
-    const Vec2 axis = DirectionOf(degrees);
-    return axis * v.x + Perpendicular(axis) * v.y;
-}
-
 inline float LengthSquared(Vec2 v) {
     return glm::dot(v, v);
 }

@@ -53,11 +53,6 @@ void CircleCollider::Describe(Schema<CircleCollider>& type) {
     type.Field("offset", &CircleCollider::offset_);
 }
 
-void CircleCollider::SetRadius(float radius) {
-    radius_ = radius;
-    Reshape();
-}
-
 void BoxCollider::Describe(Schema<BoxCollider>& type) {
     type.Field("size", &BoxCollider::size_).Above(0);
     type.Field("offset", &BoxCollider::offset_);

@@ -10,7 +10,6 @@ namespace kelvarra {
 class CircleCollider : public Collider {
 public:
     float Radius() const { return radius_; }
-    void SetRadius(float radius);
     Shapes Geometry() const override { return {.circles = {{offset_, radius_}}}; }
 
     static void Describe(Schema<CircleCollider>& type);
@@ -23,7 +22,6 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec2 Size() const { return size_; }
-    Vec2 Offset() const { return offset_; }
     void SetBox(Vec2 size, Vec2 offset);
     Shapes Geometry() const override;
 

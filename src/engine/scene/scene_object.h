@@ -53,7 +53,6 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     std::string Path() const override;
     bool HasTag(std::string_view tag) const { return tag_ == tag; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
     Layer GetLayer() const { return layer_; }
     void SetLayer(Layer layer);
 

@@ -18,8 +18,6 @@ public:
         if (armed_) Faults::Contain(nullptr, action_);
     }
 
-    void Dismiss() { armed_ = false; }
-
 private:
     Action action_;
     bool armed_ = true;

@@ -32,7 +32,6 @@ public:
 
     /// Uncovers the present text letter by letter, in real time. A new text shows whole.
     void TypeIn(float seconds);
-    bool IsTyping() const { return TypedFraction() < 1; }
     void FinishTyping() { typingSeconds_ = 0; }
 
     /// The id of the link at a point of the screen, such as `Input::PointerPosition()`.

@@ -50,8 +50,6 @@ public:
     void Show();
     void Hide();
     void SetShown(bool shown) { shown ? Show() : Hide(); }
-    /// Skips what is left of the animation.
-    void FinishAnimation() { Animate(duration); }
 
     /// For the interface, which moves the animation on.
     void Animate(float seconds);

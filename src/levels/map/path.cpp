@@ -34,10 +34,4 @@ float Path::GetPartLength(int index) const {
     return glm::distance(PointAt(index), PointAt((index + 1) % static_cast<int>(Waypoints.size())));
 }
 
-float Path::GetLength() const {
-    float length = 0;
-    for (int index = 0; index < std::ssize(Waypoints); ++index) length += GetPartLength(index);
-    return length;
-}
-
 }  // namespace kelvarra

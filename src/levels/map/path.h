@@ -35,7 +35,6 @@ public:
 
     /// From a waypoint straight to the next, the last pairing with the first.
     float GetPartLength(int index) const;
-    float GetLength() const;
 
     static void Describe(Schema<Path>& type);
 };
