@@ -12,10 +12,9 @@ namespace kelvarra {
 namespace {
 
 constexpr float kFramingSeconds = 1.5f;
-/// The shares of each side of the view that the boss keeps out of beside what the interface covers, and that the fish
-/// keeps out of.
+/// The shares of the view's sides and of its bottom that the boss keeps out of, besides what the interface covers.
 constexpr Vec2 kBossMargin{0.1f, 0.02f};
-/// The fish keeps further from the top, where the bars are.
+/// The share of each edge of the view that the fish keeps out of, and more at the top, where the bars are.
 constexpr float kFishMargin = 0.08f;
 constexpr float kFishTopMargin = 0.15f;
 /// How quickly the camera draws in and stands back, a second.
@@ -173,7 +172,8 @@ void BossArena::Aim() {
         camera.AddTarget(*focus, Vec2(1), kFramingSeconds);
         return;
     }
-    // The two weigh the same, so the offset of one moves their middle by half of it.
+    // The camera follows the fish and the boss, which weigh the same, so the offset of one moves their middle by half
+    // of it.
     const Vec2 view = Camera::Main()->VisibleArea().Size();
     const Vec2 middle = FramingOf(view, LimitsOf(camera, Room())).middle - camera.offset;
     camera.AddTarget(*focus, Vec2(1), kFramingSeconds,
