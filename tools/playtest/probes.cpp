@@ -102,8 +102,8 @@ std::string IsMusicPlaying(const std::string& name) {
     return Text(music.IsPlaying() && music.clip == Clip(name));
 }
 
-/// Of the scene's scripted boss: `started`, `defeated`, `x`, `y`, and for a boss that counts its own life, `life` and
-/// `phase`.
+/// Of the scene's scripted boss: `started`, `defeated`, `x`, `y`, where its middle is on the screen as shares of it
+/// from the lower left (`screenX`, `screenY`), and for a boss that counts its own life, `life` and `phase`.
 std::string BossState(const std::string& field) {
     const Ref<Boss> boss = World::FindFirst<Boss>();
     if (!boss) return kNone;
@@ -111,6 +111,8 @@ std::string BossState(const std::string& field) {
     if (field == "defeated") return Text(boss->IsDefeated());
     if (field == "x") return Text(boss->Position().x);
     if (field == "y") return Text(boss->Position().y);
+    if (field == "screenX") return Text(Camera::Main()->WorldToViewport(boss->Position()).x);
+    if (field == "screenY") return Text(Camera::Main()->WorldToViewport(boss->Position()).y);
     const Ref<PhasedBoss> phased = boss.As<PhasedBoss>();
     if (field == "phase") return phased ? Text(static_cast<int>(phased->currentPhase) + 1) : kNone;
     if (field != "life") throw UsageError("unknown boss probe " + field);

@@ -10,7 +10,8 @@ namespace kelvarra {
 class BossGate;
 
 /// The room of a boss fight, centred on its object. While it is closed its gates are shut, and the camera keeps to it,
-/// as near as it can while the fish and the boss are both in view.
+/// as near as it can while the fish and the boss are both in view, and the boss clear of the interface: of the bars
+/// along the top, and of the stick and the buttons in the lower corners.
 class BossArena : public Component {
 public:
     std::vector<Ref<BossGate>> gates;
@@ -25,6 +26,11 @@ public:
     float openDelay = 0;
     /// What the camera keeps in view beside the fish while it is closed: the boss.
     Ref<SceneObject> focus;
+    /// What the interface covers, in canvas units: a band along the top, and the stick's and the buttons' lower
+    /// corners, each as wide and high.
+    float coveredTop = 0;
+    Vec2 coveredLeft{0};
+    Vec2 coveredRight{0};
 
     void Close();
     Routine Open();
@@ -37,6 +43,15 @@ private:
 
     /// The view scale that shows the fish and the whole of `focus` clear of the interface.
     float FittingViewScale() const;
+    struct Framing {
+        Vec2 middle;
+        bool isBossClear;
+    };
+    /// Where the middle of a view of that size goes within those limits: the fish in view, the whole of `focus` clear
+    /// of the interface if it can be, and the two as near the middle of what is clear as that allows.
+    Framing FramingOf(Vec2 view, const Bounds& limits) const;
+    /// Moves the camera's goal, the middle of the fish and `focus`, to where the view frames them.
+    void Aim();
     Bounds Room() const { return {Position() - size / 2.f, Position() + size / 2.f}; }
 
     /// The camera's limits outside the fight.
