@@ -6,6 +6,7 @@
 #include "core/flow/boot.h"
 #include "engine/audio/audio.h"
 #include "engine/command_line.h"
+#include "engine/graphics/device/heap.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/window_events.h"
@@ -99,6 +100,8 @@ bool Play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace kelvarra;
+    // Before any thread is started: the heap is shaped by the first thread that allocates.
+    KeepLargeBlocksOffHeap();
     try {
         const Options options = ReadOptions(argc, argv);
         if (!options.help) return Play(options) ? 0 : 1;

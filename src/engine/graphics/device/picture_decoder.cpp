@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/graphics/device/heap.h"
+
 namespace kelvarra {
 namespace {
 
 constexpr int kWorkers = 2;
 constexpr size_t kStockBytes = 12 << 20;
+/// Trimming holds the heap's lock, and what it gives back is soon asked for again: now and then is enough.
+constexpr std::chrono::seconds kTrimInterval(1);
 
 }  // namespace
 
@@ -58,6 +62,12 @@ Texels PictureDecoder::Take(const Picture& picture, Detail detail) {
     return stocked ? std::move(*stocked) : Texels::Decode(picture, detail);
 }
 
+void PictureDecoder::TrimHeapWhenIdle() {
+    const std::lock_guard lock(mutex_);
+    isTrimWanted_ = true;
+    changed_.notify_all();
+}
+
 bool PictureDecoder::IsUnderWayOrStocked(const Job& job) const {
     const auto stocked = std::ranges::find(stock_, job.picture, &Decoded::picture);
     return (stocked != stock_.end() && stocked->texels.detail >= job.detail) ||
@@ -78,7 +88,22 @@ void PictureDecoder::Stock(Decoded decoded) {
 
 void PictureDecoder::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [&] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    const auto isTrimDue = [&] {
+        return isTrimWanted_ && queue_.empty() && std::chrono::steady_clock::now() - lastTrim_ >= kTrimInterval;
+    };
+    while (!stop.stop_requested()) {
+        // A trim that is wanted but not yet due is looked at again after the interval.
+        changed_.wait_for(lock, stop, kTrimInterval, [&] { return !queue_.empty() || isTrimDue(); });
+        if (stop.stop_requested()) break;
+        if (queue_.empty()) {
+            if (!isTrimDue()) continue;
+            isTrimWanted_ = false;
+            lastTrim_ = std::chrono::steady_clock::now();
+            lock.unlock();
+            TrimHeap();
+            lock.lock();
+            continue;
+        }
         const Job job = underWay_.emplace_back(queue_.front());
         queue_.pop_front();
         lock.unlock();

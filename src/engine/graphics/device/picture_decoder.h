@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -33,6 +34,9 @@ public:
     std::optional<Texels> TryTake(const Picture& picture, Detail detail);
     /// From stock if possible, else decoded at once.
     Texels Take(const Picture& picture, Detail detail);
+    /// Has a worker give the heap's free memory back to the system once nothing is left to decode: what it
+    /// decoded is freed on the main thread, after the upload.
+    void TrimHeapWhenIdle();
 
 private:
     struct Job {
@@ -60,6 +64,8 @@ private:
     std::deque<Job> queue_;
     std::vector<Job> underWay_;
     std::deque<Decoded> stock_;
+    bool isTrimWanted_ = false;
+    std::chrono::steady_clock::time_point lastTrim_;
     std::vector<std::jthread> workers_;
 };
 

@@ -7,10 +7,10 @@
 
 namespace kelvarra {
 
-/// Finds places in a square for rectangles that arrive one by one, in rows of similar height.
+/// Finds places in a rectangle for rectangles that arrive one by one, in rows of similar height.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(int side) : side_(side) {}
+    explicit ShelfPacker(glm::ivec2 size) : size_(size) {}
 
     /// The top left corner, or nothing when there is no room.
     std::optional<glm::ivec2> Place(glm::ivec2 size);
@@ -22,7 +22,7 @@ private:
         int used = 0;
     };
 
-    int side_;
+    glm::ivec2 size_;
     int bottom_ = 0;
     std::vector<Shelf> shelves_;
 };

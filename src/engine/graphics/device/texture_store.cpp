@@ -5,13 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/graphics/device/heap.h"
-
 namespace kelvarra {
 namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLargestPackedHeight = 640;
+/// Pages after the first are only as tall as the tallest picture packed: a scene seldom fills them, and the software
+/// rasteriser keeps every texel of a texture in memory whether it is used or not.
+constexpr glm::ivec2 kLaterPageSize{kPageSide, kLargestPackedHeight};
 constexpr int kTallestCoarseScreen = 900;
 constexpr size_t kCoarseBudget = 56 << 20;
 constexpr size_t kFineBudget = 160 << 20;
@@ -39,12 +40,12 @@ std::string FamilyOf(const Picture& picture) {
 
 }  // namespace
 
-TextureStore::Page::Page() : texture(glm::ivec2(kPageSide), Texels::kLevels), packer(kPageSide) {
+TextureStore::Page::Page(glm::ivec2 size) : texture(size, Texels::kLevels), packer(size) {
     Empty();
 }
 
 void TextureStore::Page::Empty() {
-    packer = ShelfPacker(kPageSide);
+    packer = ShelfPacker(texture.Size());
     const Texels texels = Texels::White();
     white = Write(texture, *packer.Place(texels.Size()), texels);
 }
@@ -93,10 +94,8 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
         if (!texels && (exact || !isStored)) texels = decoder_.Take(*picture, detail);
         if (texels) slots_[picture] = Store(*picture, *texels);
     }
-    if (!essentialBytes_) {
-        essentialBytes_ = bytes_;
-        TrimHeap();
-    }
+    if (!essentialBytes_) essentialBytes_ = bytes_;
+    if (!missing.empty()) decoder_.TrimHeapWhenIdle();
 }
 
 TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
@@ -107,7 +106,7 @@ TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
 }
 
 TextureStore::Page& TextureStore::AddPage() {
-    Count(pages_.emplace_back().texture);
+    Count(pages_.emplace_back(pages_.empty() ? glm::ivec2(kPageSide) : kLaterPageSize).texture);
     return pages_.back();
 }
 

@@ -46,7 +46,7 @@ public:
 
 private:
     struct Page {
-        Page();
+        explicit Page(glm::ivec2 size);
         void Empty();
 
         GlTexture texture;
