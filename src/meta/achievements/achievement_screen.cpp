@@ -333,8 +333,8 @@ void AchievementButton::UnlockCharacter() {
     if (AchievementManager::Instance().currentTotalScore >= static_cast<float>(cost)) {
         CharacterManager::Instance().ClaimCharacter(*character, false);
         SoundManager::PlayRandomSfx(claimSFX);
-        Popup::Enqueue("CharacterNotification", {Translate(character->characterName), Translate("UNLOCKED!"),
-                                                 character->characterImage, kNoticeSeconds});
+        Popup::Enqueue("CharacterNotification",
+                       {character->characterName, "UNLOCKED!", character->characterImage, kNoticeSeconds});
         Object().SetActive(false);
         return;
     }

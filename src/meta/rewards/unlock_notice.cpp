@@ -12,7 +12,7 @@ constexpr float kNoticeSeconds = 3.3f;
 }  // namespace
 
 void AnnounceUnlock(const std::string& nameTerm, Sprite icon) {
-    Popup::Enqueue("CharacterNotification", {Translate(nameTerm), Translate("UNLOCKED!"), icon, kNoticeSeconds});
+    Popup::Enqueue("CharacterNotification", {nameTerm, "UNLOCKED!", icon, kNoticeSeconds});
 }
 
 void AnnounceSkill(const std::string& name, Sprite icon) {

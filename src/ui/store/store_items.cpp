@@ -108,8 +108,8 @@ void CharacterItemGUI::OnClick() {
     CharacterManager::Instance().ClaimCharacter(*character, false);
     SoundManager::PlayRandomSfx(buySFX);
     SoundManager::PlayRandomSfx(character->characterSFX);
-    Popup::Enqueue("CharacterNotification", {Translate(character->characterName), Translate("UNLOCKED!"),
-                                             character->characterImage, kCharacterNoticeSeconds});
+    Popup::Enqueue("CharacterNotification",
+                   {character->characterName, "UNLOCKED!", character->characterImage, kCharacterNoticeSeconds});
     Refresh();
 }
 

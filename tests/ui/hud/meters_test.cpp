@@ -123,8 +123,10 @@ TEST_F(MetersTest, AStarCountsTowardsTheTargetThatCompletesItsQuest) {
     quest.SetProgress(5);
     RunFor(1);
     EXPECT_EQ(TextOf("Needed 2"), "");
-    EXPECT_TRUE(The<UiElement>("Banner 2").IsVisible());
-    EXPECT_FALSE(The<UiElement>("Banner 1").IsVisible());
+    EXPECT_TRUE(The<UiElement>("Quest banner/Quest news").IsVisible());
+    EXPECT_EQ(TextOf("Quest banner/Quest news/Task"), "OK");
+    RunFor(2);
+    EXPECT_FALSE(Named("Quest banner/Quest news").IsActive());
     GameManager::SetState(GameState::Paused);
     EXPECT_EQ(TextOf("Pause Panel/Quest 2/Status"), "Completed!");
     EXPECT_FALSE(Named("Pause Panel/Quest 1").IsActive());
