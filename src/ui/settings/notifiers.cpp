@@ -16,7 +16,9 @@ namespace kelvarra {
 
 KV_REGISTER(Notifier, Component);
 
-void Notifier::Describe(Schema<Notifier>&) {}
+void Notifier::Describe(Schema<Notifier>& type) {
+    type.Operation("Refresh", &Notifier::Refresh);
+}
 
 void Notifier::Refresh() {
     Object().SetActive(ShowNotificationCriteria());
