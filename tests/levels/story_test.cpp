@@ -125,10 +125,10 @@ TEST_F(StoryTest, FiltersFollowHardModeAndTheChallengeOfTheirOwnLevel) {
 
     Resources::Load<Challenge>("challenges/pip#pip_first").Activate(*Fish().character);
     Enter();
-    EXPECT_EQ(filtersLeft(), (std::vector<std::string>{"For anyone", "Not for pal"}));
+    EXPECT_EQ(filtersLeft(), (std::vector<std::string>{"For anyone", "Not for pal", "Challenge note"}));
     Named("Later").SetActive(true);
     RunFrames(1);
-    EXPECT_EQ(filtersLeft(), (std::vector<std::string>{"For anyone", "Not for pal", "Later"}));
+    EXPECT_EQ(filtersLeft(), (std::vector<std::string>{"For anyone", "Not for pal", "Later", "Challenge note"}));
 
     // Pip's challenge is not one of hard mode, so the last level's verdict must not carry over.
     GameSettings::SetHardMode(true);

@@ -86,7 +86,7 @@ assets:
         Start();
         LoadScene("scenes/home");
         RunFor(1);
-        UiElement::Show("Achievements", "Main Menu");
+        UiElement::Show("Reward Panel", "Main Menu");
         RunFor(1);
     }
 

@@ -16,6 +16,7 @@
 #include "meta/rewards/clam_reward.h"
 #include "meta/rewards/reward_manager.h"
 #include "support/game_test.h"
+#include "ui/settings/records_gui.h"
 #include "ui/widgets/reward_timer.h"
 
 namespace kelvarra {
@@ -107,7 +108,8 @@ TEST_F(RewardsTest, TheLastDayOfTheCalendarPaysOnceAndTakesTheTileAway) {
     Setting<std::string>("LAST_DAY_PROGRESS_TIME") = DateTimeText::Write(Time::Calendar() - 21h);
     LoadScene("scenes/home");
     RunFor(1);
-    UiElement::Show("Calendar", "Main Menu");
+    UiElement::Show("Reward Panel", "Main Menu");
+    The<RewardPanel>("Reward Panel").DailyHeaderClicked();
     RunFor(1);
     DailyRewardGUI* last = nullptr;
     for (const Ref<DailyRewardGUI>& day : World::FindAll<DailyRewardGUI>()) {
