@@ -1,8 +1,10 @@
 #include "core/settings/game_settings.h"
 #include "engine/animation/timeline.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/popup.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_element.h"
 #include "support/game_test.h"
@@ -149,6 +151,16 @@ TEST_F(WidgetsTest, WhatPopsInReachesItsOwnScaleWhetherItWasPlacedActiveOrNot) {
         EXPECT_TRUE(Named(name).IsActive());
         EXPECT_EQ(Named(name).LocalScale(), Vec2(2));
     }
+}
+
+TEST_F(WidgetsTest, AnUnlockNoticeTranslatesTheTermsItIsHandedAndLeavesPlainTextAlone) {
+    StartScene("[]");
+    Popup::Enqueue("CharacterNotification", {"friends.tutorial.title", "Shellrock, 3 of 3", {}, 3});
+    RunFor(0.2f);
+    const auto notices = World::FindAll<Popup>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.front()->title->Text(), "A friend at your side");
+    EXPECT_EQ(notices.front()->message->Text(), "Shellrock, 3 of 3");
 }
 
 TEST_F(WidgetsTest, OnlyWebLinksOpenFromALabel) {
