@@ -1,4 +1,5 @@
 #include "core/settings/game_settings.h"
+#include "core/util/date_time_text.h"
 #include "engine/animation/timeline.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -55,6 +56,11 @@ TEST_F(WidgetsTest, ARewardTimerFollowsTheCalendarAcrossRestartsAndPauses) {
     now += 5h;
     StartScene(scene);
     EXPECT_EQ(The<RewardTimer>("Timer").TimeLeft(), 10min) << "unreadable text is a first use";
+
+    Prefs().SetText("GIFT", DateTimeText::Write(now + 48h));
+    StartScene(scene);
+    EXPECT_EQ(The<RewardTimer>("Timer").TimeLeft(), 10min) << "a claim later than now waits from now";
+    EXPECT_EQ(DateTimeText::Read(Prefs().GetText("GIFT")), now) << "and is stored so";
 }
 
 TEST_F(WidgetsTest, AConfirmationRunsItsActionOnceAndNeverAfterACancel) {
