@@ -8,6 +8,7 @@
 #include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
 #include "engine/data/enum_names.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/popup.h"
@@ -189,6 +190,15 @@ TEST_F(FlowTest, HomeReturnsToTheMapFollowsHardModeAndAsksForARatingAfterABoss) 
     EXPECT_TRUE(Named("Gloom").IsActive());
     RunFor(2);
     EXPECT_TRUE(Showing().contains("Rate"));
+}
+
+TEST_F(FlowTest, TheIntroScreenGoesHomeAtTheFirstPress) {
+    StartScene("[IntroStart: {}]");
+    RunFor(1);
+    EXPECT_EQ(Scenes::Current().path, "test/scene");
+    Input::FeedPointerDown(0, {10, 10});
+    RunFor(1);
+    EXPECT_EQ(Scenes::CurrentName(), "Home");
 }
 
 }  // namespace

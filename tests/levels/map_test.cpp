@@ -1,4 +1,5 @@
 #include "core/flow/game_manager.h"
+#include "core/flow/screen_class.h"
 #include "core/saves/local_repository.h"
 #include "core/settings/game_settings.h"
 #include "core/wallet/currency_manager.h"
@@ -150,6 +151,27 @@ TEST_F(MapTest, GoingHomeInMidWalkOrFromAPageOverTheMapBringsTheFishBack) {
         EXPECT_EQ(GameManager::GetViewState(), ViewState::Home);
         EXPECT_TRUE(The<UiElement>("Menu").IsVisible());
     }
+}
+
+TEST_F(MapTest, TheScoresTellTheScreenTrackerAndGiveItBackToThePageTheyCovered) {
+    Start();
+    OpenHome();
+    ScreenClass& tracker = ScreenClass::Instance();
+    UiElement::Show("Settings", "Main Menu");
+    RunFor(0.5f);
+    ASSERT_EQ(tracker.screenClass, "Settings");
+
+    ButtonController::ShowAllLeaderboards();
+    RunFor(0.5f);
+    ASSERT_TRUE(The<UiElement>("Leaderboards").IsVisible());
+    EXPECT_EQ(tracker.screenClass, "Leaderboards");
+    EXPECT_EQ(GameManager::GetViewState(), ViewState::Screen);
+
+    UiElement::Hide("Leaderboards", "Main Menu");
+    RunFor(0.5f);
+    EXPECT_EQ(tracker.screenClass, "Settings");
+    EXPECT_EQ(tracker.screenName, ScreenClass::HOME);
+    EXPECT_TRUE(The<UiElement>("Settings").IsVisible());
 }
 
 TEST_F(MapTest, DraggingLooksAheadAndChoosingALevelLooksBack) {

@@ -1,4 +1,5 @@
 #include "core/settings/game_settings.h"
+#include "core/util/date_time_text.h"
 #include "engine/animation/timeline.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/reward_timer.h"
 #include "ui/widgets/scale_gui.h"
 #include "ui/widgets/scroll_tabs.h"
+#include "ui/widgets/timed_events.h"
 #include "ui/widgets/tutorial.h"
 
 namespace kelvarra {
@@ -57,6 +59,28 @@ TEST_F(WidgetsTest, ARewardTimerFollowsTheCalendarAcrossRestartsAndPauses) {
     now += 5h;
     StartScene(scene);
     EXPECT_EQ(The<RewardTimer>("Timer").TimeLeft(), 10min) << "unreadable text is a first use";
+
+    Prefs().SetText("GIFT", DateTimeText::Write(now + 48h));
+    StartScene(scene);
+    EXPECT_EQ(The<RewardTimer>("Timer").TimeLeft(), 10min) << "a claim later than now waits from now";
+    EXPECT_EQ(DateTimeText::Read(Prefs().GetText("GIFT")), now) << "and is stored so";
+}
+
+TEST_F(WidgetsTest, TimedEventsCallAnActionOnceItsTimeHasPassedInGameTime) {
+    StartScene(R"([{name: Events, TimedEvents: {timedActions: [{time: 1, action: Lamp/Object.SetActive(false)}]}},
+                   {name: Lamp}])");
+    TimedEvents& events = The<TimedEvents>("Events");
+    events.StartAction(-1);
+    events.StartAction(1);
+    events.StartAction(0);
+    Time::SetScale(0);
+    RunFor(2);
+    EXPECT_TRUE(Named("Lamp").IsActive()) << "a paused game holds it back";
+    Time::SetScale(1);
+    RunFor(0.8f);
+    EXPECT_TRUE(Named("Lamp").IsActive());
+    RunFor(0.4f);
+    EXPECT_FALSE(Named("Lamp").IsActive());
 }
 
 TEST_F(WidgetsTest, AConfirmationRunsItsActionOnceAndNeverAfterACancel) {

@@ -6,6 +6,8 @@
 
 #include <fmt/chrono.h>
 
+#include "core/settings/setting.h"
+
 namespace kelvarra {
 
 namespace {
@@ -35,6 +37,15 @@ std::optional<DateTime> DateTimeText::Read(const std::string& text) {
     if (!date.ok() || date.year() < kFirstYear || date.year() > kLastYear) return std::nullopt;
     const minutes offset = (hours(number(8)) + minutes(number(9))) * (parts[7] == "-" ? -1 : 1);
     return sys_days(date) + hours(number(4)) + minutes(number(5)) + seconds(number(6)) - offset;
+}
+
+std::optional<DateTime> DateTimeText::ReadClaim(const Setting<std::string>& setting) {
+    const std::optional<DateTime> claim = Read(setting);
+    if (!claim) return std::nullopt;
+    const DateTime now = floor<std::chrono::seconds>(Time::Calendar());
+    if (*claim <= now) return claim;
+    setting = Write(now);
+    return now;
 }
 
 }  // namespace kelvarra

@@ -7,6 +7,9 @@
 
 namespace kelvarra {
 
+template <class T>
+class Setting;
+
 /// Date-times as they are stored: ISO 8601 with an offset, to the second, whatever the locale.
 class DateTimeText {
 public:
@@ -15,6 +18,10 @@ public:
     static std::string Now() { return Write(Time::Calendar()); }
     /// Nothing, which means "never", for an empty or unreadable text.
     static std::optional<DateTime> Read(const std::string& text);
+    /// The last claim of a reward kept in `setting`, or nothing if none is. A claim later than now (the clock was put
+    /// back, or the save comes from a later date) would hold the reward back for longer than its wait: it becomes now,
+    /// and is stored so.
+    static std::optional<DateTime> ReadClaim(const Setting<std::string>& setting);
 };
 
 }  // namespace kelvarra

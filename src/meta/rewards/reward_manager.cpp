@@ -61,14 +61,8 @@ Ref<ClamReward> RewardManager::GetClamRewardByChance() const {
 
 void RewardManager::InitTime() {
     const DateTime now = Time::Calendar();
-    if (const auto stored = DateTimeText::Read(GameSettings::LastDailyRewardTime)) {
+    if (const auto stored = DateTimeText::ReadClaim(GameSettings::LastDailyRewardTime)) {
         lastDailyRewardTime = *stored;
-        // A claim later than now (the clock was put back, or the save comes from a later date) would hold the free
-        // clam back for longer than its wait: the wait starts now instead.
-        if (lastDailyRewardTime > now) {
-            lastDailyRewardTime = now;
-            GameSettings::LastDailyRewardTime = DateTimeText::Write(now);
-        }
     } else {
         firstLoad = true;
         lastDailyRewardTime = now - std::chrono::hours(hoursUntilReward + 1);

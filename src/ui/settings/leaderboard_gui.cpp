@@ -1,6 +1,7 @@
 #include "ui/settings/leaderboard_gui.h"
 
 #include <chrono>
+#include <utility>
 
 #include "core/cloud/sync_manager.h"
 #include "engine/data/schema.h"
@@ -46,6 +47,7 @@ void LeaderboardGUI::OnWake() {
 
 void LeaderboardGUI::Show(const std::vector<std::string>& leaderboardIds, bool thisWeek) {
     const bool signedIn = Device::Get().gameServices->IsSignedIn();
+    single_ = thisWeek;
     container->DestroyChildren();
     container->SetActive(signedIn);
     signedOut->SetActive(!signedIn);
@@ -60,7 +62,7 @@ void LeaderboardGUI::Show(const std::vector<std::string>& leaderboardIds, bool t
 }
 
 void LeaderboardGUI::OnClosed() {
-    Log::Info("Leaderboard UI closed");
+    if (std::exchange(single_, false)) Log::Info("Leaderboard UI closed");
 }
 
 }  // namespace kelvarra

@@ -37,6 +37,9 @@ public:
 
 private:
     void OnWake() override;
+
+    /// One leaderboard of this week, which says when it is closed.
+    bool single_ = false;
 };
 
 }  // namespace kelvarra

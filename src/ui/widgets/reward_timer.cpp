@@ -38,7 +38,7 @@ void RewardTimer::OnStart() {
 
 void RewardTimer::Init() {
     if (_initialized) return;
-    const auto stored = DateTimeText::Read(Setting<std::string>(prefKey));
+    const auto stored = DateTimeText::ReadClaim(Setting<std::string>(prefKey));
     if (!stored) return RewardClaimed();
     _claimedDateTime = *stored;
     _initialized = true;

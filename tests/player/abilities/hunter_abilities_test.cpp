@@ -120,6 +120,22 @@ TEST_F(HunterAbilityTest, ASnipersBeamStopsAtWhatItHitsAndHurtsIt) {
     EXPECT_FALSE(Fish().spinAttack->Object().IsActiveSelf());
 }
 
+TEST_F(HunterAbilityTest, ASnipersBeamPassesTriggersOnItsWayAndStillHurts) {
+    // A door that shuts behind the fish must not shut in front of it because it fired through the doorway.
+    StartWithFish("pistol_shrimp", R"(
+- {use: props/trigger_once, name: Doorway, at: [12, 0], size: [2, 20]}
+- {use: test/dummy, at: [24, -0.3], scale: 3})");
+    const Ability& snipe = Asset("abilities/snipe#rank1");
+    snipe.Activate(Fish());
+    RunFor(0.2f);
+    snipe.DeActivate(Fish());
+    RunFrames(3);
+    EXPECT_TRUE(Fish().spinAttack->Object().IsActive());
+    EXPECT_LT(Wild().life->Life(), 100);
+    RunFor(0.2f);
+    EXPECT_TRUE(Named("Doorway").IsActive());
+}
+
 TEST_F(HunterAbilityTest, AWildSniperShootsWhenItsAimRunsOutAndActsAgain) {
     StartWithHunter();
     const Ability& snipe = Asset("creatures/parts/deep_moves#snipe");

@@ -67,14 +67,19 @@ std::vector<Aim> QuestAims(const Senses& senses) {
             if (ReportsTo(*life, *quest) && senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, life->Object()});
         }
     }
-    if (const Ref<ChallengesGUI> challenge = RunningChallenge()) {
-        for (const auto& life : senses.Lives()) {
-            const auto creature = life.As<CreatureLife>();
-            const bool isWanted = creature && challenge->objectives.contains(creature->creatureKey);
-            if (isWanted && senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, life->Object()});
-        }
-    }
     for (Aim& aim : aims) aim.worth = kWorthOfErrand;
+    return aims;
+}
+
+std::vector<Aim> ChallengeAims(const Senses& senses) {
+    std::vector<Aim> aims;
+    const Ref<ChallengesGUI> challenge = RunningChallenge();
+    if (!challenge) return aims;
+    for (const auto& life : senses.Lives()) {
+        const auto creature = life.As<CreatureLife>();
+        const bool isWanted = creature && challenge->objectives.contains(creature->creatureKey);
+        if (isWanted && senses.CanHurt(*life)) aims.push_back({Aim::Kind::Bite, life->Object(), {}, kWorthOfErrand});
+    }
     return aims;
 }
 

@@ -35,8 +35,10 @@ inline constexpr float kWorthOfGoal = 0;
 
 /// The hazards to touch now, to lead the hunter of the hint onto them.
 std::vector<Aim> LureAims(const Senses& senses, const Hints::Lure& lure, Vec2 fish, float worth);
-/// What the level's open quests, and a running challenge, want done that the fish can do now.
+/// What the level's open quests want done that the fish can do now.
 std::vector<Aim> QuestAims(const Senses& senses);
+/// What a running challenge still wants killed that the fish can bite now.
+std::vector<Aim> ChallengeAims(const Senses& senses);
 /// The pearls that some socket still wants, or, while the fish carries one, its socket.
 std::vector<Aim> PearlAims();
 /// The fish carries a pearl that no socket wants any more, and that keeps it from taking another.

@@ -164,6 +164,8 @@ std::vector<Aim> Pilot::ListAims(const Player& fish) {
     }
     if (!memory_.hints.lure.target.empty())
         Append(aims, LureAims(senses, memory_.hints.lure, fish.Position(), kWorthOfTarget + 1000));
+    // A challenge is won by its kills alone, so its prey is hunted on the way through any route.
+    Append(aims, ChallengeAims(senses));
     if (const auto steps = RouteAims(fish)) {
         Append(aims, *steps);
     } else {

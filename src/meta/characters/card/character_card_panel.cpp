@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/data/schema.h"
+#include "engine/log.h"
 #include "meta/characters/card/character_card_gui.h"
 #include "meta/characters/character_manager.h"
 
@@ -61,6 +62,16 @@ void CharacterCardPanel::ToggleCard(CharacterCardGUI& active, CharacterCardGUI& 
     active.isScreenActive = true;
     inactive.isScreenActive = false;
     animator->SetTrigger(trigger);
+}
+
+void CharacterCardPanel::OnPlayerCardClicked() {
+    Log::Debug("Clicked Player Card");
+    ToggleCard(*playerCardGUI, *friendCardGUI, "SetPlayer");
+}
+
+void CharacterCardPanel::OnFriendCardClicked() {
+    Log::Debug("Clicked Friend Card");
+    ToggleCard(*friendCardGUI, *playerCardGUI, "SetFriend");
 }
 
 void CharacterCardPanel::ToggleClick() {

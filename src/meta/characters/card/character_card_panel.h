@@ -22,8 +22,8 @@ public:
     void Init(Character& character);
 
     // A tap brings a card to the front, or turns it over if it is there.
-    void OnPlayerCardClicked() { ToggleCard(*playerCardGUI, *friendCardGUI, "SetPlayer"); }
-    void OnFriendCardClicked() { ToggleCard(*friendCardGUI, *playerCardGUI, "SetFriend"); }
+    void OnPlayerCardClicked();
+    void OnFriendCardClicked();
     /// Swaps the two.
     void ToggleClick();
     /// Brings the friend's card forward, front side up.

@@ -119,7 +119,7 @@ Routine GetFriendUI::Draw() {
 
     for (int cycle = 0; cycle < randomCycleCount && !friendImages.empty(); ++cycle) {
         friendImage->sprite = Random::Cosmetic().Pick(friendImages);
-        Tween::PunchScale(friendImage, -0.5f, cycleDelay, 10, 1).InGameTime();
+        Tween::PunchScale(friendImage, -0.5f, cycleDelay, 10, 1).Eased(Ease::OutBack).InGameTime();
         SoundManager::PlayRandomSfx(findingSFX);
         co_await Wait(cycleDelay);
     }
@@ -131,7 +131,7 @@ Routine GetFriendUI::Draw() {
         friendNameLocalize->SetTerm(found->characterName);
         friendImage->sprite = found->characterImage;
         friendImage->color = Color(1, 1, 1, 1);
-        Tween::PunchScale(friendImage, -0.85f, kFoundSeconds, 10, 1).InGameTime();
+        Tween::PunchScale(friendImage, -0.85f, kFoundSeconds, 10, 1).Eased(Ease::OutBack).InGameTime();
         const int before = mainCharacter->GetFriendProgress(found->key).value_or(FriendProgress{}).level;
         const FriendProgress row = mainCharacter->ClaimOrUpgradeFriend(*found);
         for (int star = 0; star < static_cast<int>(stars.size()); ++star)
