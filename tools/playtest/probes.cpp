@@ -161,6 +161,8 @@ const std::map<std::string, std::function<std::string()>> kProbes{
     {"mass", OfFish([](const Player& fish) { return fish.Mass(); })},
     {"x", OfFish([](const Player& fish) { return fish.Position().x; })},
     {"y", OfFish([](const Player& fish) { return fish.Position().y; })},
+    {"screenX", OfFish([](const Player& fish) { return Camera::Main()->WorldToViewport(fish.Position()).x; })},
+    {"screenY", OfFish([](const Player& fish) { return Camera::Main()->WorldToViewport(fish.Position()).y; })},
     {"fish", OfFish([](const Player& fish) { return fish.character->key; })},
     {"level", OfRow(&CharacterProgress::level)},
     {"experience", OfRow(&CharacterProgress::experience)},

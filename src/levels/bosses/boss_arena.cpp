@@ -14,9 +14,10 @@ namespace {
 constexpr float kFramingSeconds = 1.5f;
 /// The shares of the view's sides and of its bottom that the boss keeps out of, besides what the interface covers.
 constexpr Vec2 kBossMargin{0.1f, 0.02f};
-/// The share of each edge of the view that the fish keeps out of, and more at the top, where the bars are.
+/// The share of each edge of the view that the fish keeps out of, and at the top, the share below the bars and the
+/// banner, so that they never hide it.
 constexpr float kFishMargin = 0.08f;
-constexpr float kFishTopMargin = 0.15f;
+constexpr float kFishTopMargin = 0.06f;
 /// How quickly the camera draws in and stands back, a second.
 constexpr float kZoomRate = 1.2f;
 /// How finely it looks for the nearest view that leaves the boss clear.
@@ -146,7 +147,7 @@ BossArena::Framing BossArena::FramingOf(Vec2 view, const Bounds& limits) const {
     const float top = 1 - coveredTop / canvas.y;
     const float corners = std::max(coveredLeft.y, coveredRight.y) / canvas.y;
     const Shares seen{kFishMargin, 1 - kFishMargin};
-    const Shares seenHigh{kFishMargin, 1 - kFishTopMargin};
+    const Shares seenHigh{kFishMargin, top - kFishTopMargin};
     const Range acrossLimits = Range::Inside(limits.min.x, limits.max.x, view.x);
     const Range highLimits = Range::Inside(limits.min.y, limits.max.y, view.y);
     const auto across = [&](Shares clear) {

@@ -1,10 +1,19 @@
 #include "levels/effects/hurtlume_script.h"
 
+#include <algorithm>
+
 #include "core/util/helper.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/sprite_mesh.h"
 
 namespace kelvarra {
+namespace {
+
+/// How long a flash stays whole, and then how long each of its flickers lasts.
+constexpr float kSolidSeconds = 0.2f;
+constexpr float kFlickerSeconds = 0.1f;
+
+}  // namespace
 
 KV_REGISTER(HurtlumeScript, Component);
 
@@ -37,10 +46,18 @@ void HurtlumeScript::StopBlinking() {
     ShowFlash(false);
 }
 
+// A long blink shows the moment of the hit, and then flickers, so that what was hit can still be seen for what it is.
 Routine HurtlumeScript::Blinking(float waitSeconds, float blinkSeconds) {
     co_await Helper::GetWait(waitSeconds);
     ShowFlash(true);
-    co_await Helper::GetWait(blinkSeconds);
+    const float solid = std::min(blinkSeconds, kSolidSeconds);
+    co_await Helper::GetWait(solid);
+    bool shown = true;
+    for (float left = blinkSeconds - solid; left > 0; left -= kFlickerSeconds) {
+        shown = !shown;
+        ShowFlash(shown || keepBlinking);
+        co_await Helper::GetWait(std::min(left, kFlickerSeconds));
+    }
     if (!keepBlinking) ShowFlash(false);
 }
 

@@ -9,7 +9,8 @@ namespace kelvarra {
 
 class SpriteMesh;
 
-/// The damage flash: for a moment, every mesh of its object and below shows in another material.
+/// The damage flash: for a moment, every mesh of its object and below shows in another material, and flickers in it
+/// for the rest of a longer blink.
 class HurtlumeScript : public Component {
 public:
     Material _damageMaterial = Material::Flash;

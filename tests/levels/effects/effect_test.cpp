@@ -203,5 +203,23 @@ TEST_F(EffectTest, TheFlashEndsUnlessItIsHeldAndNeverSurvivesDeactivation) {
     EXPECT_EQ(material, Material::Normal);
 }
 
+TEST_F(EffectTest, ALongFlashFlickersAfterTheHitAndThenEnds) {
+    auto& flash = The<HurtlumeScript>("Fish");
+    const Material& material = The<SpriteMesh>("Body").material;
+    flash.Blink(0, 1.5f);
+    RunFor(0.15f);
+    EXPECT_EQ(material, Material::Flash);
+    int flashed = 0;
+    int plain = 0;
+    for (int step = 0; step < 20; ++step) {
+        RunFor(0.05f);
+        ++(material == Material::Flash ? flashed : plain);
+    }
+    EXPECT_GT(flashed, 4);
+    EXPECT_GT(plain, 4);
+    RunFor(0.6f);
+    EXPECT_EQ(material, Material::Normal);
+}
+
 }  // namespace
 }  // namespace kelvarra
