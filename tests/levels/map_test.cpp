@@ -167,11 +167,45 @@ TEST_F(MapTest, TheScoresTellTheScreenTrackerAndGiveItBackToThePageTheyCovered) 
     EXPECT_EQ(tracker.screenClass, "Leaderboards");
     EXPECT_EQ(GameManager::GetViewState(), ViewState::Screen);
 
-    UiElement::Hide("Leaderboards", "Main Menu");
+    The<Button>("Leaderboards/Panel/Close").Click();
     RunFor(0.5f);
     EXPECT_EQ(tracker.screenClass, "Settings");
     EXPECT_EQ(tracker.screenName, ScreenClass::HOME);
     EXPECT_TRUE(The<UiElement>("Settings").IsVisible());
+}
+
+TEST_F(MapTest, EveryWayHomeFromAPageTakesTheScreenTrackerHome) {
+    Start();
+    OpenHome();
+    ScreenClass& tracker = ScreenClass::Instance();
+    for (const char* way : {"HomeNavigation/Home", "Settings/Panel/Close", "Settings/backdrop"}) {
+        SCOPED_TRACE(way);
+        UiElement::Show("Settings", "Main Menu");
+        RunFor(0.5f);
+        ASSERT_EQ(tracker.screenClass, "Settings");
+        The<Button>(way).Click();
+        RunFor(1);
+        EXPECT_FALSE(The<UiElement>("Settings").IsVisible());
+        EXPECT_EQ(tracker.screenName, ScreenClass::HOME);
+        EXPECT_EQ(tracker.screenClass, ScreenClass::HOME);
+        EXPECT_EQ(tracker.prevClass, "Settings");
+    }
+
+    // The scores over a page, closed with the home button, leave nothing of either page behind.
+    UiElement::Show("Settings", "Main Menu");
+    ButtonController::ShowAllLeaderboards();
+    RunFor(0.5f);
+    The<Button>("HomeNavigation/Home").Click();
+    RunFor(1);
+    EXPECT_FALSE(The<UiElement>("Leaderboards").IsVisible());
+    EXPECT_EQ(tracker.screenClass, ScreenClass::HOME);
+
+    // So the scores opened from home give the tracker back to home, not to the page that was closed.
+    ButtonController::ShowAllLeaderboards();
+    RunFor(0.5f);
+    The<Button>("Leaderboards/Panel/Close").Click();
+    RunFor(1);
+    EXPECT_EQ(tracker.screenClass, ScreenClass::HOME);
 }
 
 TEST_F(MapTest, DraggingLooksAheadAndChoosingALevelLooksBack) {

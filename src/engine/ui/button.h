@@ -19,6 +19,9 @@ public:
     bool greysOut = true;
     Clip sound;
     std::vector<Key> keys;
+    /// Its keys go first to any other button that answers them and can be reached, as a panel's close does before
+    /// the way home.
+    bool yieldsKeys = false;
     /// The fraction by which it shrinks while it is pressed.
     float squash = 0.08f;
     /// How far outside its rectangle it can be touched.
@@ -37,6 +40,7 @@ private:
     void OnDrag(Vec2 point) override { pressed_.SetPressed(interactable && HitArea().Contains(point)); }
     void OnRelease(bool tapped) override;
     void OnPoll() override;
+    bool AnotherAnswers(Key key) const;
     void Restyle(Look& look) const override;
 
     Squash pressed_;

@@ -103,6 +103,19 @@ TEST_F(ControlsTest, AKeyClicksOnlyTheTopmostUncoveredButton) {
     EXPECT_THAT(TakeClicks(), ElementsAre("Upper"));
 }
 
+TEST_F(ControlsTest, AButtonThatYieldsItsKeysHasThemOnlyWhenNoOtherCanBeReached) {
+    StartWithButtons(R"(
+- {name: Close, at: [-200, 0], Rect: {size: 100}, Button: {keys: Escape}}
+- {name: Back, at: [200, 0], Rect: {size: 100}, Button: {keys: Escape, yieldsKeys: true}}
+)");
+    Stroke("Escape");
+    EXPECT_THAT(TakeClicks(), ElementsAre("Close"));
+    Named("Close").SetActive(false);
+    RunFrames(1);
+    Stroke("Escape");
+    EXPECT_THAT(TakeClicks(), ElementsAre("Back"));
+}
+
 TEST_F(ControlsTest, SaysWhereAnObjectCanBeTappedOrWhyNot) {
     StartCanvas(R"(
 - {name: Under, Rect: {size: 50}, Button: {}}
