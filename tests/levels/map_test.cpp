@@ -6,12 +6,15 @@
 #include "engine/data/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/world_text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/ui_element.h"
 #include "levels/map/levels_map.h"
+#include "levels/map/water_name.h"
 #include "levels/map/waypoints_mover.h"
 #include "meta/challenges/challenge.h"
 #include "meta/characters/character_manager.h"
@@ -66,9 +69,71 @@ protected:
         RunFrames(2);
     }
 
+    /// What keeps a water's name that shows from being read whole: the screen's edge or a control over it.
+    static std::string NameObstacle() {
+        const Camera& camera = *Camera::Main();
+        const Bounds screen = Bounds::Around(Vec2(0), Screen::CanvasSize());
+        for (const Ref<WaterName>& name : World::FindAll<WaterName>()) {
+            if (name->Shown() == 0) continue;
+            const Bounds world = name->Get<WorldText>().WorldBounds();
+            const Bounds text{camera.WorldToCanvas(world.min), camera.WorldToCanvas(world.max)};
+            const std::string which = name->Get<WorldText>().text;
+            if (!screen.Contains(text.min) || !screen.Contains(text.max)) return which + " runs off the screen";
+            for (const Interface::Shown& shown : Interface::Controls()) {
+                if (shown.widget->CanvasBox().Overlaps(text))
+                    return which + " lies under " + shown.widget->Object().Path();
+            }
+        }
+        return "";
+    }
+
     static std::string Standing() { return LevelsMap::CharacterLevel->Key(); }
     static SceneObject& Fish() { return *ScreenPlayer::Instance->characterContainer; }
 };
+
+TEST_F(MapTest, TheWatersNameReadsWholeBesideTheButtonsAllTheWayAlong) {
+    for (const auto& [size, hard] :
+         {std::pair(Vec2(1280, 720), false), std::pair(Vec2(1024, 768), true), std::pair(Vec2(2520, 1080), false)}) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", size.x, size.y, hard ? " hard" : ""));
+        Start();
+        Screen::SetSize(size);
+        for (const Ref<Level>& level : Resources::LoadAll<Level>("levels")) {
+            if (level->levelIndex >= 1) Store(level->levelKey, 3, 0, true, hard);
+        }
+        GameSettings::SetHardMode(hard);
+        OpenMap();
+        RunFor(3);
+        // One level after another, the map scrolling along as the token swims.
+        for (const Ref<MapLevel>& node : LevelsMap::Instance->GetMapLevels()) {
+            LevelsMap::OnLevelSelected(*node);
+            for (int frame = 0; frame < 90 || WaypointsMover::Instance->IsMoving(); ++frame, RunFrames(1)) {
+                ASSERT_EQ(NameObstacle(), "") << "on the way to " << node->Key();
+            }
+            const auto names = World::FindAll<WaterName>();
+            const auto shown = std::ranges::find(names, 1.f, &WaterName::Shown);
+            ASSERT_NE(shown, names.end()) << "at " << node->Key();
+            EXPECT_EQ((*shown)->Object().Parent(), node->Object().Parent()) << "at " << node->Key();
+        }
+        // And back by hand.
+        const Vec2 grip = Screen::Size() * Vec2(0.3f, 0.5f);
+        for (int stroke = 0; stroke < 12; ++stroke) {
+            Input::FeedPointerDown(0, grip);
+            RunFrames(1);
+            for (int step = 1; step <= 10; ++step) {
+                Input::FeedPointerMove(0, grip + Vec2(size.x * 0.05f * step, 0));
+                RunFrames(1);
+                ASSERT_EQ(NameObstacle(), "") << "dragging";
+            }
+            Input::FeedPointerUp(0, grip + Vec2(size.x * 0.5f, 0));
+            for (int frame = 0; frame < 20; ++frame, RunFrames(1)) ASSERT_EQ(NameObstacle(), "") << "after a drag";
+        }
+        The<HomeButton>("HomeNavigation").HomeClick();
+        RunFor(3);
+        EXPECT_TRUE(std::ranges::all_of(World::FindAll<WaterName>(), [](const auto& name) {
+            return name->Shown() == 0;
+        })) << "no water's name at home";
+    }
+}
 
 TEST_F(MapTest, TheCacheKeepsTheDifficultiesApartAndPrefersABetterCompletedDuplicate) {
     Start();

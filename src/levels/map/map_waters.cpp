@@ -3,6 +3,7 @@
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "levels/map/water_name.h"
 
 namespace kelvarra {
 
@@ -10,6 +11,11 @@ KV_REGISTER(MapWaters, Component);
 
 void MapWaters::Describe(Schema<MapWaters>& type) {
     type.Field("fadeSeconds", &MapWaters::fadeSeconds).Above(0);
+    type.Field("names", &MapWaters::names);
+}
+
+void MapWaters::Validate() const {
+    Expect(names.empty() || names.size() == Object().Children().size(), "a name for each backdrop, or none");
 }
 
 void MapWaters::OnStart() {
@@ -38,6 +44,14 @@ void MapWaters::OnLateUpdate() {
         backdrop.presence = std::clamp(backdrop.presence + (&backdrop == &current ? step : -step), 0.f, 1.f);
         Show(backdrop, backdrop.presence > 0 && std::exchange(isHindmost, false));
     }
+    ShowName(static_cast<size_t>(&current - backdrops_.data()));
+}
+
+void MapWaters::ShowName(size_t shown) const {
+    // A name waits for the last one to fade away, since both stand in the same corner.
+    bool othersGone = true;
+    for (size_t index = 0; index < names.size(); ++index) othersGone &= index == shown || names[index]->Shown() == 0;
+    for (size_t index = 0; index < names.size(); ++index) names[index]->SetCurrent(index == shown && othersGone);
 }
 
 void MapWaters::Show(const Backdrop& backdrop, bool isHindmost) {
