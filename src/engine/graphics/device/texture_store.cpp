@@ -8,11 +8,14 @@
 namespace kelvarra {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr int kLargestPackedHeight = 640;
-/// Pages after the first are only as tall as the tallest picture packed: a scene seldom fills them, and the software
-/// rasteriser keeps every texel of a texture in memory whether it is used or not.
-constexpr glm::ivec2 kLaterPageSize{kPageSide, kLargestPackedHeight};
+constexpr int kPageWidth = 2048;
+/// Most scenes fit on the first page, so that what they draw together lies together. The pages after it take what
+/// does not, and are shorter, since the software rasteriser keeps every texel of a texture in memory whether it is
+/// used or not.
+constexpr glm::ivec2 kFirstPageSize{kPageWidth, 3072};
+constexpr glm::ivec2 kLaterPageSize{kPageWidth, 1024};
+/// Larger pictures are textures of their own, rather than crowd others off the first page.
+constexpr glm::ivec2 kLargestPacked{kPageWidth / 2, kLaterPageSize.y};
 constexpr int kTallestCoarseScreen = 900;
 constexpr size_t kCoarseBudget = 56 << 20;
 constexpr size_t kFineBudget = 160 << 20;
@@ -45,7 +48,7 @@ TextureStore::Page::Page(glm::ivec2 size) : texture(size, Texels::kLevels), pack
 }
 
 void TextureStore::Page::Empty() {
-    packer = ShelfPacker(texture.Size());
+    packer = SkylinePacker(texture.Size());
     const Texels texels = Texels::White();
     white = Write(texture, *packer.Place(texels.Size()), texels);
 }
@@ -58,8 +61,8 @@ void TextureStore::BeginFrame(int screenHeight) {
 }
 
 void TextureStore::ExpectNewScene() {
-    if (bytes_ > budget_ / 2) Clear();
-    essentialBytes_.reset();
+    // What the last scene left would push the new one's pictures onto later pages.
+    Clear();
 }
 
 void TextureStore::Clear() {
@@ -106,7 +109,7 @@ TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
 }
 
 TextureStore::Page& TextureStore::AddPage() {
-    Count(pages_.emplace_back(pages_.empty() ? glm::ivec2(kPageSide) : kLaterPageSize).texture);
+    Count(pages_.emplace_back(pages_.empty() ? kFirstPageSize : kLaterPageSize).texture);
     return pages_.back();
 }
 
@@ -118,7 +121,7 @@ GlTexture& TextureStore::Count(GlTexture& texture) {
 TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& texels) {
     const glm::ivec2 size = texels.Size();
     if (picture.repeats) return StoreTile(texels);
-    if (size.x > kPageSide / 2 || size.y > kLargestPackedHeight) {
+    if (size.x > kLargestPacked.x || size.y > kLargestPacked.y) {
         return Write(Count(singles_.emplace_back(size, Texels::kLevels)), {0, 0}, texels);
     }
     Page*& family = families_[FamilyOf(picture)];

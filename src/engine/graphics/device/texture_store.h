@@ -7,14 +7,14 @@
 
 #include "engine/graphics/device/gl_objects.h"
 #include "engine/graphics/device/picture_decoder.h"
-#include "engine/graphics/device/shelf_packer.h"
+#include "engine/graphics/device/skyline_packer.h"
 
 namespace kelvarra {
 
-/// Keeps on the device the pictures that are being drawn. They are packed into shared pages in the order of first
-/// use, a picture beside its family (the parts of one creature, the growth of one folder, the letters of one size)
-/// where there is room, so what is drawn together mostly lies together; large and repeating ones get a texture of
-/// their own.
+/// Keeps on the device the pictures that are being drawn. Each scene's are packed afresh into shared pages in the
+/// order of first use, a picture beside its family (the parts of one creature, the growth of one folder, the letters
+/// of one size) where there is room, so what is drawn together mostly lies together; large and repeating ones get a
+/// texture of their own.
 class TextureStore {
 public:
     /// Where a picture lies: `uv` becomes `origin + uv * extent`.
@@ -40,7 +40,7 @@ public:
     /// Plain white, on `preferred` if that is a shared page.
     Slot White(const GlTexture* preferred);
 
-    /// Most of what is stored will not be needed again: a good moment to start afresh, if much has gathered.
+    /// Most of what is stored will not be needed again: starts afresh.
     void ExpectNewScene();
     size_t ByteCount() const { return bytes_; }
 
@@ -50,7 +50,7 @@ private:
         void Empty();
 
         GlTexture texture;
-        ShelfPacker packer;
+        SkylinePacker packer;
         Slot white;
     };
 
