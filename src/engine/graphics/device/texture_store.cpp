@@ -88,17 +88,26 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
         if (!need.picture->glyph) decoder_.Hurry(*need.picture, need.detail);
         missing.push_back(need);
     }
+    // The first frame of a scene is drawn whole. Letters are cheap to make at once, and a line that lacks some would
+    // read wrong.
+    const bool isScenesFirstFrame = !essentialBytes_;
     // The workers begin with the picture that was hurried last, so they and this loop meet in the middle.
     for (const auto [picture, detail] : missing) {
         const auto slot = slots_.find(picture);
         const bool isStored = slot != slots_.end();
         if (isStored && slot->second.detail >= detail) continue;
         std::optional<Texels> texels = decoder_.TryTake(*picture, isStored || exact ? detail : Detail::Half);
-        if (!texels && (exact || !isStored)) texels = decoder_.Take(*picture, detail);
+        const bool mustWait = exact || (!isStored && (isScenesFirstFrame || picture->glyph));
+        if (!texels && mustWait) texels = decoder_.Take(*picture, detail);
         if (texels) slots_[picture] = Store(*picture, *texels);
     }
     if (!essentialBytes_) essentialBytes_ = bytes_;
     if (!missing.empty()) decoder_.TrimHeapWhenIdle();
+}
+
+const TextureStore::Slot* TextureStore::Find(const Picture& picture) const {
+    const auto slot = slots_.find(&picture);
+    return slot == slots_.end() ? nullptr : &slot->second;
 }
 
 TextureStore::Slot TextureStore::White(const GlTexture* preferred) {

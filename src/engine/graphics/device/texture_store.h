@@ -33,10 +33,11 @@ public:
     /// Makes room by starting afresh when too much has gathered. Slots stay valid until the next call.
     void BeginFrame(int screenHeight);
     /// Brings the pictures onto the device. Unless `exact`, one that is there in less detail serves while a finer
-    /// one is decoded.
+    /// one is decoded, and once a scene has begun, one that is not there yet is left out until it is: the first use
+    /// of an effect or a panel does not hold up the frame.
     void Provide(std::span<const Need> needs, bool exact);
-    /// Of a picture that has been provided.
-    const Slot& Find(const Picture& picture) const { return slots_.at(&picture); }
+    /// Of a picture that has been provided; null while one that is left out is decoded.
+    const Slot* Find(const Picture& picture) const;
     /// Plain white, on `preferred` if that is a shared page.
     Slot White(const GlTexture* preferred);
 
