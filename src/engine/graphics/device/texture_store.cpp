@@ -20,6 +20,11 @@ constexpr int kTallestCoarseScreen = 900;
 constexpr size_t kCoarseBudget = 56 << 20;
 constexpr size_t kFineBudget = 160 << 20;
 
+/// With its mipmaps.
+size_t ByteCountOf(const GlTexture& texture) {
+    return sizeof(Bitmap::Pixel) * texture.Size().x * texture.Size().y * 4 / 3;
+}
+
 TextureStore::Slot Write(const GlTexture& texture, glm::ivec2 topLeft, const Texels& texels) {
     for (int level = 0; level < std::ssize(texels.levels); ++level) {
         texture.Write(level, topLeft >> level, texels.levels[level]);
@@ -57,7 +62,12 @@ void TextureStore::BeginFrame(int screenHeight) {
     const bool isCoarse = screenHeight <= kTallestCoarseScreen;
     decoder_.SetUsualDetail(isCoarse ? Detail::Half : Detail::Full);
     budget_ = isCoarse ? kCoarseBudget : kFineBudget;
-    if (essentialBytes_ && bytes_ > std::max(budget_, *essentialBytes_ + budget_ / 2)) Clear();
+    ++frame_;
+    if (!essentialBytes_) return;
+    // Starting afresh would have all that is in sight decoded again at once, a stall that a player sees.
+    const size_t limit = std::max(budget_, *essentialBytes_ + budget_ / 2);
+    while (bytes_ > limit && DropLeastRecentlyDrawn()) continue;
+    if (bytes_ > limit) Clear();
 }
 
 void TextureStore::ExpectNewScene() {
@@ -68,6 +78,7 @@ void TextureStore::ExpectNewScene() {
 void TextureStore::Clear() {
     slots_.clear();
     families_.clear();
+    lastDrawn_.clear();
     singles_.clear();
     bytes_ = 0;
     essentialBytes_.reset();
@@ -78,6 +89,30 @@ void TextureStore::Clear() {
         Count(page.texture);
     }
     decoder_.ForgetTaken();
+}
+
+bool TextureStore::DropLeastRecentlyDrawn() {
+    // The first page holds most of the scene, and the white for plain shapes.
+    const GlTexture* oldest = nullptr;
+    uint64_t oldestFrame = frame_ - 1;
+    const auto consider = [&](const GlTexture& texture) {
+        const auto found = lastDrawn_.find(&texture);
+        const uint64_t drawn = found == lastDrawn_.end() ? 0 : found->second;
+        if (drawn < oldestFrame) std::tie(oldest, oldestFrame) = std::pair(&texture, drawn);
+    };
+    for (const Page& page : pages_ | std::views::drop(1)) consider(page.texture);
+    for (const GlTexture& single : singles_) consider(single);
+    if (oldest) Drop(*oldest);
+    return oldest != nullptr;
+}
+
+void TextureStore::Drop(const GlTexture& texture) {
+    std::erase_if(slots_, [&](const auto& entry) { return entry.second.texture == &texture; });
+    std::erase_if(families_, [&](const auto& entry) { return &entry.second->texture == &texture; });
+    lastDrawn_.erase(&texture);
+    bytes_ -= ByteCountOf(texture);
+    pages_.remove_if([&](const Page& page) { return &page.texture == &texture; });
+    singles_.remove_if([&](const GlTexture& single) { return &single == &texture; });
 }
 
 void TextureStore::Provide(std::span<const Need> needs, bool exact) {
@@ -101,6 +136,9 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
         if (!texels && mustWait) texels = decoder_.Take(*picture, detail);
         if (texels) slots_[picture] = Store(*picture, *texels);
     }
+    for (const Need& need : needs) {
+        if (const Slot* slot = Find(*need.picture)) lastDrawn_[slot->texture] = frame_;
+    }
     if (!essentialBytes_) essentialBytes_ = bytes_;
     if (!missing.empty()) decoder_.TrimHeapWhenIdle();
 }
@@ -123,7 +161,7 @@ TextureStore::Page& TextureStore::AddPage() {
 }
 
 GlTexture& TextureStore::Count(GlTexture& texture) {
-    bytes_ += sizeof(Bitmap::Pixel) * texture.Size().x * texture.Size().y * 4 / 3;
+    bytes_ += ByteCountOf(texture);
     return texture;
 }
 

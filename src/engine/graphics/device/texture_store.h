@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -30,7 +30,8 @@ public:
         Detail detail;
     };
 
-    /// Makes room by starting afresh when too much has gathered. Slots stay valid until the next call.
+    /// Makes room when too much has gathered, by letting go of what has gone undrawn the longest, or if that is not
+    /// enough by starting afresh. Slots stay valid until the next call.
     void BeginFrame(int screenHeight);
     /// Brings the pictures onto the device. Unless `exact`, one that is there in less detail serves while a finer
     /// one is decoded, and once a scene has begun, one that is not there yet is left out until it is: the first use
@@ -56,17 +57,24 @@ private:
     };
 
     void Clear();
+    /// Lets go of the page after the first, or the texture of one picture, that has gone undrawn the longest, if the
+    /// last frame did not draw from it.
+    bool DropLeastRecentlyDrawn();
+    void Drop(const GlTexture& texture);
     Page& AddPage();
     GlTexture& Count(GlTexture& texture);
     Slot Store(const Picture& picture, const Texels& texels);
     Slot StoreTile(const Texels& texels);
 
     PictureDecoder decoder_;
-    std::deque<Page> pages_;
-    std::deque<GlTexture> singles_;
+    std::list<Page> pages_;
+    std::list<GlTexture> singles_;
     std::unordered_map<const Picture*, Slot> slots_;
     /// The page on which each family began.
     std::unordered_map<std::string, Page*> families_;
+    /// The frame that last drew from each texture.
+    std::unordered_map<const GlTexture*, uint64_t> lastDrawn_;
+    uint64_t frame_ = 0;
     size_t bytes_ = 0;
     /// What the first frame of a scene or of a fresh start needed, which is the least that can be kept.
     std::optional<size_t> essentialBytes_;
