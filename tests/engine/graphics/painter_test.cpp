@@ -111,6 +111,11 @@ TEST_F(PainterTest, TilesRepeatAndAStripKeepsItsEdges) {
     Begin();
     list.AddQuad(checks, kScreen, {}, {}, {{0, 0.9f}, {2, 1}});
     EXPECT_THAT(Capture().At(12, 0), IsRgb(255, 0, 0));
+
+    // Far away, its smallest mipmaps blend the two colours.
+    Begin();
+    list.AddQuad(checks, kScreen, {}, {}, {{0, 0}, {256, 256}});
+    EXPECT_THAT(Capture().At(50, 50), IsRgb(128, 0, 128));
 }
 
 TEST_F(PainterTest, AHalvedPictureIsReplacedWhenItIsDrawnLarge) {

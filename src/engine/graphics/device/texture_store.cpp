@@ -1,6 +1,5 @@
 #include "engine/graphics/device/texture_store.h"
 
-#include <bit>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -188,10 +187,8 @@ TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& tex
 }
 
 TextureStore::Slot TextureStore::StoreTile(const Texels& texels) {
-    const glm::ivec2 size = texels.Size();
-    const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-    const Slot slot = Write(Count(singles_.emplace_back(size, levels)), {0, 0}, texels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const int levels = static_cast<int>(texels.levels.size());
+    const Slot slot = Write(Count(singles_.emplace_back(texels.Size(), levels)), {0, 0}, texels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     return slot;
 }
