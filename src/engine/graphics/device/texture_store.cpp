@@ -174,15 +174,16 @@ TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& tex
     if (family) {
         if (const auto place = family->packer.Place(size)) return Write(family->texture, *place, texels);
     }
-    // A new family goes where the scene's latest pictures went.
+    // A new family goes where the scene's latest pictures went, and so does one that has outgrown its page: the
+    // members still to come follow, rather than fill what gaps its page has left.
     for (Page& page : std::views::reverse(pages_)) {
         if (const auto place = page.packer.Place(size)) {
-            if (!family) family = &page;
+            family = &page;
             return Write(page.texture, *place, texels);
         }
     }
     Page& page = AddPage();
-    if (!family) family = &page;
+    family = &page;
     return Write(page.texture, *page.packer.Place(size), texels);
 }
 

@@ -70,7 +70,7 @@ private:
     std::list<Page> pages_;
     std::list<GlTexture> singles_;
     std::unordered_map<const Picture*, Slot> slots_;
-    /// The page on which each family began.
+    /// The page on which each family's latest members went.
     std::unordered_map<std::string, Page*> families_;
     /// The frame that last drew from each texture.
     std::unordered_map<const GlTexture*, uint64_t> lastDrawn_;

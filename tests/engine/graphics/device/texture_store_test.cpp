@@ -1,5 +1,7 @@
 #include "engine/graphics/device/texture_store.h"
 
+#include <deque>
+
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/window.h"
 
@@ -21,6 +23,29 @@ TEST(TextureStore, MakesRoomFromWhatWentUndrawnTheLongest) {
     }
     EXPECT_LT(most, 70 << 20);
     EXPECT_TRUE(std::ranges::any_of(passing, [&](const Picture& picture) { return !store.Find(picture); }));
+}
+
+TEST(TextureStore, KeepsAFamilyTogetherOnceItOutgrowsItsPage) {
+    const Window window({.offscreen = true});
+    TextureStore store;
+    store.BeginFrame(720);
+    const auto provide = [&](const Picture& picture) {
+        const TextureStore::Need needs[] = {{&picture, Detail::Full}};
+        store.Provide(needs, true);
+        return store.Find(picture)->texture;
+    };
+    const auto letter = [](char32_t character) {
+        return Picture{.glyph = GlyphShape{.character = character, .size = 200}};
+    };
+    // Large letters of one size fill the first page, leaving gaps where a small one would fit.
+    std::deque<Picture> letters;
+    const GlTexture* firstPage = provide(letters.emplace_back(letter(U'W')));
+    const GlTexture* laterPage = firstPage;
+    while (laterPage == firstPage) {
+        ASSERT_LT(letters.size(), 1000u);
+        laterPage = provide(letters.emplace_back(letter(U'W')));
+    }
+    EXPECT_EQ(provide(letters.emplace_back(letter(U'.'))), laterPage);
 }
 
 }  // namespace
