@@ -1,5 +1,7 @@
 #include "engine/graphics/device/painter.h"
 
+#include <thread>
+
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/text/text_layout.h"
 #include "engine/graphics/window.h"
@@ -109,6 +111,11 @@ TEST_F(PainterTest, TilesRepeatAndAStripKeepsItsEdges) {
     Begin();
     list.AddQuad(checks, kScreen, {}, {}, {{0, 0.9f}, {2, 1}});
     EXPECT_THAT(Capture().At(12, 0), IsRgb(255, 0, 0));
+
+    // Far away, its smallest mipmaps blend the two colours.
+    Begin();
+    list.AddQuad(checks, kScreen, {}, {}, {{0, 0}, {256, 256}});
+    EXPECT_THAT(Capture().At(50, 50), IsRgb(128, 0, 128));
 }
 
 TEST_F(PainterTest, AHalvedPictureIsReplacedWhenItIsDrawnLarge) {
@@ -125,6 +132,23 @@ TEST_F(PainterTest, AHalvedPictureIsReplacedWhenItIsDrawnLarge) {
     for (int x = 0; x < 100; ++x) {
         const Bitmap::Pixel pixel = expected.At(x, 50);
         ASSERT_THAT(afterSmall.At(x, 50), IsRgb(pixel.r, pixel.g, pixel.b)) << x;
+    }
+}
+
+TEST_F(PainterTest, APictureNewToASceneUnderWayShowsOnceItIsDecoded) {
+    const Picture fish = *Sprite::Load("tests/fish").SourcePicture();
+    const Picture copy = fish;
+    const auto shows = [&](const Picture& picture) {
+        Begin();
+        list.AddQuad(&picture, Bounds::Around({50, 50}, {512, 384}), {}, {});
+        painter.Prepare(list);
+        return painter.PaintBitmap().At(50, 50).r > 200;
+    };
+    painter.ExpectNewScene();
+    EXPECT_TRUE(shows(fish)) << "the first frame of a scene waits for its pictures";
+    for (int frame = 0; !shows(copy); ++frame) {
+        ASSERT_LT(frame, 500);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -48,7 +48,7 @@ void Batcher::Build(const DrawList& list, TextureStore& store, bool exact) {
         if (run.picture == screen) {
             AddRun(list, run, {.extent = Vec2(1)});
         } else if (run.picture) {
-            AddRun(list, run, store.Find(*run.picture));
+            if (const TextureStore::Slot* slot = store.Find(*run.picture)) AddRun(list, run, *slot);
         } else {
             AddRun(list, run, store.White(PageToJoin(run, store)));
         }

@@ -24,7 +24,7 @@ public:
     /// Paints the prepared frame into a picture.
     Bitmap PaintBitmap();
 
-    /// Lets go of the textures if many have gathered.
+    /// Lets go of the textures: a new scene draws others.
     void ExpectNewScene();
 
     /// Of the prepared frame.

@@ -27,6 +27,18 @@ Texels WithMipmaps(Bitmap first, const Bounds& content, Detail detail) {
     return texels;
 }
 
+/// Down to a single texel, in the sizes that the device gives the mipmaps of a texture. Made here rather than by the
+/// device, whose way of making them takes the main thread long the first time.
+Texels Repeating(Bitmap bitmap) {
+    Texels texels{.content = {Vec2(0), Vec2(bitmap.Size())}};
+    texels.levels.push_back(std::move(bitmap));
+    while (glm::any(glm::greaterThan(texels.levels.back().Size(), glm::ivec2(1)))) {
+        const Bitmap& last = texels.levels.back();
+        texels.levels.push_back(last.Halved().Cropped({0, 0}, glm::max(last.Size() / 2, 1)));
+    }
+    return texels;
+}
+
 Texels Framed(const Bitmap& bitmap, Vec2 contentSize, Detail detail) {
     const glm::ivec2 size = (bitmap.Size() + 2 * kFrame + Texels::kAlignment - 1) & -Texels::kAlignment;
     return WithMipmaps(bitmap.Extended(glm::ivec2(-kFrame), size), {Vec2(kFrame), Vec2(kFrame) + contentSize}, detail);
@@ -37,7 +49,7 @@ Texels Framed(const Bitmap& bitmap, Vec2 contentSize, Detail detail) {
 Texels Texels::Decode(const Picture& picture, Detail detail) {
     Bitmap bitmap = ReadPixels(picture);
     const Vec2 size = bitmap.Size();
-    if (picture.repeats) return {{std::move(bitmap)}, {Vec2(0), size}};
+    if (picture.repeats) return Repeating(std::move(bitmap));
     if (detail == Detail::Full || picture.glyph || size.x * size.y < kSmallestHalvedArea) {
         return Framed(bitmap, size, Detail::Full);
     }

@@ -12,8 +12,9 @@ namespace kelvarra {
 enum class Detail { Half, Full };
 
 /// A picture ready for the device: premultiplied, framed so that its neighbours in a page do not bleed into it, and
-/// with its mipmaps.
+/// with its mipmaps. One that repeats has a texture of its own, and is neither framed nor aligned.
 struct Texels {
+    /// Of a picture in a page; one that repeats has them all.
     static constexpr int kLevels = 4;
     /// Sizes and places in a page are multiples of this, so that they are whole in every mipmap.
     static constexpr int kAlignment = 1 << (kLevels - 1);

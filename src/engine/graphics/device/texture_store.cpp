@@ -1,6 +1,5 @@
 #include "engine/graphics/device/texture_store.h"
 
-#include <bit>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -8,14 +7,22 @@
 namespace kelvarra {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr int kLargestPackedHeight = 640;
-/// Pages after the first are only as tall as the tallest picture packed: a scene seldom fills them, and the software
-/// rasteriser keeps every texel of a texture in memory whether it is used or not.
-constexpr glm::ivec2 kLaterPageSize{kPageSide, kLargestPackedHeight};
+constexpr int kPageWidth = 2048;
+/// Most scenes fit on the first page, so that what they draw together lies together. The pages after it take what
+/// does not, and are shorter, since the software rasteriser keeps every texel of a texture in memory whether it is
+/// used or not.
+constexpr glm::ivec2 kFirstPageSize{kPageWidth, 3584};
+constexpr glm::ivec2 kLaterPageSize{kPageWidth, 1024};
+/// Larger pictures are textures of their own, rather than crowd others off the first page.
+constexpr glm::ivec2 kLargestPacked{kPageWidth / 2, kLaterPageSize.y};
 constexpr int kTallestCoarseScreen = 900;
 constexpr size_t kCoarseBudget = 56 << 20;
 constexpr size_t kFineBudget = 160 << 20;
+
+/// With its mipmaps.
+size_t ByteCountOf(const GlTexture& texture) {
+    return sizeof(Bitmap::Pixel) * texture.Size().x * texture.Size().y * 4 / 3;
+}
 
 TextureStore::Slot Write(const GlTexture& texture, glm::ivec2 topLeft, const Texels& texels) {
     for (int level = 0; level < std::ssize(texels.levels); ++level) {
@@ -45,7 +52,7 @@ TextureStore::Page::Page(glm::ivec2 size) : texture(size, Texels::kLevels), pack
 }
 
 void TextureStore::Page::Empty() {
-    packer = ShelfPacker(texture.Size());
+    packer = SkylinePacker(texture.Size());
     const Texels texels = Texels::White();
     white = Write(texture, *packer.Place(texels.Size()), texels);
 }
@@ -54,17 +61,23 @@ void TextureStore::BeginFrame(int screenHeight) {
     const bool isCoarse = screenHeight <= kTallestCoarseScreen;
     decoder_.SetUsualDetail(isCoarse ? Detail::Half : Detail::Full);
     budget_ = isCoarse ? kCoarseBudget : kFineBudget;
-    if (essentialBytes_ && bytes_ > std::max(budget_, *essentialBytes_ + budget_ / 2)) Clear();
+    ++frame_;
+    if (!essentialBytes_) return;
+    // Starting afresh would have all that is in sight decoded again at once, a stall that a player sees.
+    const size_t limit = std::max(budget_, *essentialBytes_ + budget_ / 2);
+    while (bytes_ > limit && DropLeastRecentlyDrawn()) continue;
+    if (bytes_ > limit) Clear();
 }
 
 void TextureStore::ExpectNewScene() {
-    if (bytes_ > budget_ / 2) Clear();
-    essentialBytes_.reset();
+    // What the last scene left would push the new one's pictures onto later pages.
+    Clear();
 }
 
 void TextureStore::Clear() {
     slots_.clear();
     families_.clear();
+    lastDrawn_.clear();
     singles_.clear();
     bytes_ = 0;
     essentialBytes_.reset();
@@ -77,6 +90,30 @@ void TextureStore::Clear() {
     decoder_.ForgetTaken();
 }
 
+bool TextureStore::DropLeastRecentlyDrawn() {
+    // The first page holds most of the scene, and the white for plain shapes.
+    const GlTexture* oldest = nullptr;
+    uint64_t oldestFrame = frame_ - 1;
+    const auto consider = [&](const GlTexture& texture) {
+        const auto found = lastDrawn_.find(&texture);
+        const uint64_t drawn = found == lastDrawn_.end() ? 0 : found->second;
+        if (drawn < oldestFrame) std::tie(oldest, oldestFrame) = std::pair(&texture, drawn);
+    };
+    for (const Page& page : pages_ | std::views::drop(1)) consider(page.texture);
+    for (const GlTexture& single : singles_) consider(single);
+    if (oldest) Drop(*oldest);
+    return oldest != nullptr;
+}
+
+void TextureStore::Drop(const GlTexture& texture) {
+    std::erase_if(slots_, [&](const auto& entry) { return entry.second.texture == &texture; });
+    std::erase_if(families_, [&](const auto& entry) { return &entry.second->texture == &texture; });
+    lastDrawn_.erase(&texture);
+    bytes_ -= ByteCountOf(texture);
+    pages_.remove_if([&](const Page& page) { return &page.texture == &texture; });
+    singles_.remove_if([&](const GlTexture& single) { return &single == &texture; });
+}
+
 void TextureStore::Provide(std::span<const Need> needs, bool exact) {
     std::vector<Need> missing;
     for (const Need& need : needs) {
@@ -85,17 +122,29 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
         if (!need.picture->glyph) decoder_.Hurry(*need.picture, need.detail);
         missing.push_back(need);
     }
+    // The first frame of a scene is drawn whole. Letters are cheap to make at once, and a line that lacks some would
+    // read wrong.
+    const bool isScenesFirstFrame = !essentialBytes_;
     // The workers begin with the picture that was hurried last, so they and this loop meet in the middle.
     for (const auto [picture, detail] : missing) {
         const auto slot = slots_.find(picture);
         const bool isStored = slot != slots_.end();
         if (isStored && slot->second.detail >= detail) continue;
         std::optional<Texels> texels = decoder_.TryTake(*picture, isStored || exact ? detail : Detail::Half);
-        if (!texels && (exact || !isStored)) texels = decoder_.Take(*picture, detail);
+        const bool mustWait = exact || (!isStored && (isScenesFirstFrame || picture->glyph));
+        if (!texels && mustWait) texels = decoder_.Take(*picture, detail);
         if (texels) slots_[picture] = Store(*picture, *texels);
+    }
+    for (const Need& need : needs) {
+        if (const Slot* slot = Find(*need.picture)) lastDrawn_[slot->texture] = frame_;
     }
     if (!essentialBytes_) essentialBytes_ = bytes_;
     if (!missing.empty()) decoder_.TrimHeapWhenIdle();
+}
+
+const TextureStore::Slot* TextureStore::Find(const Picture& picture) const {
+    const auto slot = slots_.find(&picture);
+    return slot == slots_.end() ? nullptr : &slot->second;
 }
 
 TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
@@ -106,42 +155,41 @@ TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
 }
 
 TextureStore::Page& TextureStore::AddPage() {
-    Count(pages_.emplace_back(pages_.empty() ? glm::ivec2(kPageSide) : kLaterPageSize).texture);
+    Count(pages_.emplace_back(pages_.empty() ? kFirstPageSize : kLaterPageSize).texture);
     return pages_.back();
 }
 
 GlTexture& TextureStore::Count(GlTexture& texture) {
-    bytes_ += sizeof(Bitmap::Pixel) * texture.Size().x * texture.Size().y * 4 / 3;
+    bytes_ += ByteCountOf(texture);
     return texture;
 }
 
 TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& texels) {
     const glm::ivec2 size = texels.Size();
     if (picture.repeats) return StoreTile(texels);
-    if (size.x > kPageSide / 2 || size.y > kLargestPackedHeight) {
+    if (size.x > kLargestPacked.x || size.y > kLargestPacked.y) {
         return Write(Count(singles_.emplace_back(size, Texels::kLevels)), {0, 0}, texels);
     }
     Page*& family = families_[FamilyOf(picture)];
     if (family) {
         if (const auto place = family->packer.Place(size)) return Write(family->texture, *place, texels);
     }
-    // A new family goes where the scene's latest pictures went.
+    // A new family goes where the scene's latest pictures went, and so does one that has outgrown its page: the
+    // members still to come follow, rather than fill what gaps its page has left.
     for (Page& page : std::views::reverse(pages_)) {
         if (const auto place = page.packer.Place(size)) {
-            if (!family) family = &page;
+            family = &page;
             return Write(page.texture, *place, texels);
         }
     }
     Page& page = AddPage();
-    if (!family) family = &page;
+    family = &page;
     return Write(page.texture, *page.packer.Place(size), texels);
 }
 
 TextureStore::Slot TextureStore::StoreTile(const Texels& texels) {
-    const glm::ivec2 size = texels.Size();
-    const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-    const Slot slot = Write(Count(singles_.emplace_back(size, levels)), {0, 0}, texels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const int levels = static_cast<int>(texels.levels.size());
+    const Slot slot = Write(Count(singles_.emplace_back(texels.Size(), levels)), {0, 0}, texels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     return slot;
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <span>
 #include <string>
 #include <unordered_map>
 
 #include "engine/graphics/device/gl_objects.h"
 #include "engine/graphics/device/picture_decoder.h"
-#include "engine/graphics/device/shelf_packer.h"
+#include "engine/graphics/device/skyline_packer.h"
 
 namespace kelvarra {
 
-/// Keeps on the device the pictures that are being drawn. They are packed into shared pages in the order of first
-/// use, a picture beside its family (the parts of one creature, the growth of one folder, the letters of one size)
-/// where there is room, so what is drawn together mostly lies together; large and repeating ones get a texture of
-/// their own.
+/// Keeps on the device the pictures that are being drawn. Each scene's are packed afresh into shared pages in the
+/// order of first use, a picture beside its family (the parts of one creature, the growth of one folder, the letters
+/// of one size) where there is room, so what is drawn together mostly lies together; large and repeating ones get a
+/// texture of their own.
 class TextureStore {
 public:
     /// Where a picture lies: `uv` becomes `origin + uv * extent`.
@@ -30,17 +30,19 @@ public:
         Detail detail;
     };
 
-    /// Makes room by starting afresh when too much has gathered. Slots stay valid until the next call.
+    /// Makes room when too much has gathered, by letting go of what has gone undrawn the longest, or if that is not
+    /// enough by starting afresh. Slots stay valid until the next call.
     void BeginFrame(int screenHeight);
     /// Brings the pictures onto the device. Unless `exact`, one that is there in less detail serves while a finer
-    /// one is decoded.
+    /// one is decoded, and once a scene has begun, one that is not there yet is left out until it is: the first use
+    /// of an effect or a panel does not hold up the frame.
     void Provide(std::span<const Need> needs, bool exact);
-    /// Of a picture that has been provided.
-    const Slot& Find(const Picture& picture) const { return slots_.at(&picture); }
+    /// Of a picture that has been provided; null while one that is left out is decoded.
+    const Slot* Find(const Picture& picture) const;
     /// Plain white, on `preferred` if that is a shared page.
     Slot White(const GlTexture* preferred);
 
-    /// Most of what is stored will not be needed again: a good moment to start afresh, if much has gathered.
+    /// Most of what is stored will not be needed again: starts afresh.
     void ExpectNewScene();
     size_t ByteCount() const { return bytes_; }
 
@@ -50,22 +52,29 @@ private:
         void Empty();
 
         GlTexture texture;
-        ShelfPacker packer;
+        SkylinePacker packer;
         Slot white;
     };
 
     void Clear();
+    /// Lets go of the page after the first, or the texture of one picture, that has gone undrawn the longest, if the
+    /// last frame did not draw from it.
+    bool DropLeastRecentlyDrawn();
+    void Drop(const GlTexture& texture);
     Page& AddPage();
     GlTexture& Count(GlTexture& texture);
     Slot Store(const Picture& picture, const Texels& texels);
     Slot StoreTile(const Texels& texels);
 
     PictureDecoder decoder_;
-    std::deque<Page> pages_;
-    std::deque<GlTexture> singles_;
+    std::list<Page> pages_;
+    std::list<GlTexture> singles_;
     std::unordered_map<const Picture*, Slot> slots_;
-    /// The page on which each family began.
+    /// The page on which each family's latest members went.
     std::unordered_map<std::string, Page*> families_;
+    /// The frame that last drew from each texture.
+    std::unordered_map<const GlTexture*, uint64_t> lastDrawn_;
+    uint64_t frame_ = 0;
     size_t bytes_ = 0;
     /// What the first frame of a scene or of a fresh start needed, which is the least that can be kept.
     std::optional<size_t> essentialBytes_;
