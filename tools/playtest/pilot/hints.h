@@ -45,7 +45,8 @@ struct Hints {
         static void Describe(Schema<Danger>& type);
     };
 
-    /// A hunter to be led onto a hazard: when it comes within `reach` of the fish, an unlit hazard as near is touched.
+    /// A hunter to be led onto a hazard: when it comes within `reach` of the fish, an unlit hazard as near is touched;
+    /// with none so near, an awake hunter is led on to one twice as far while the fish has half its life.
     struct Lure {
         std::string target;
         std::string onto;
