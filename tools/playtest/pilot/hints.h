@@ -15,7 +15,7 @@ struct Hints {
     struct Step {
         /// Swim to a place.
         std::optional<Vec2> go;
-        /// Swim into the nearest object of that name.
+        /// Swim into the nearest object of that name; into a quest's area until the game has counted the visit.
         std::string touch;
         /// Bite the objects of that name until none is left.
         std::string attack;
