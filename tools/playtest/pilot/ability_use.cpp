@@ -1,5 +1,8 @@
 #include "playtest/pilot/ability_use.h"
 
+#include "creatures/attacks/grab_attack.h"
+#include "creatures/life/creature_life.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
@@ -20,6 +23,8 @@ constexpr float kSteepestWalk = 0.4f;
 /// How far ahead of its feet a walker looks for a hazard to leap over, and how far down.
 constexpr float kHazardLookAhead = 3;
 constexpr float kWalkerFall = 16;
+/// How far a claw's lunge carries it.
+constexpr float kClawLunge = 3;
 
 bool IsHunted(const Player& fish, const Senses& senses) {
     return std::ranges::any_of(senses.Threats(), [&](const Threat& threat) {
@@ -76,6 +81,33 @@ std::optional<Vec2> ButtonOf(std::optional<StatType> only) {
     return std::nullopt;
 }
 
+/// The wild creature whose jaws those are, if a claw could hold it.
+Ref<RigidBody> HunterOf(const Threat& threat) {
+    const Ref<RigidBody> hunter = threat.object ? threat.object->FindInParents<RigidBody>() : nullptr;
+    return hunter && !hunter->kinematic && hunter->Find<CreatureLife>() ? hunter : nullptr;
+}
+
+bool IsInClawsReach(const Player& fish, const SceneObject& object) {
+    const Ref<CircleCollider> claw = fish.grabAttack->Find<CircleCollider>();
+    const Ref<Collider> body = object.FindInChildren<Collider>();
+    if (!claw || !body) return false;
+    const float reach = claw->Radius() * std::abs(fish.Object().Scale().y) + kClawLunge;
+    const Bounds bounds = body->WorldBounds();
+    const Vec2 tip = fish.grabAttack->Object().Position();
+    return glm::distance(glm::clamp(tip, bounds.min, bounds.max), tip) < reach;
+}
+
+/// A walker with a claw lunges at its prey, or at a hunter that it cannot outrun, as soon as the claw can reach it,
+/// wherever its way leads: what the claw holds cannot bite, and it is chewed all the while.
+bool ShouldGrab(const Player& fish, const Intent& intent, const Senses& senses) {
+    if (fish.character->canSwim || !fish.grabAttack) return false;
+    if (intent.prey && IsInClawsReach(fish, *intent.prey)) return true;
+    return std::ranges::any_of(senses.Threats(), [&](const Threat& threat) {
+        const Ref<RigidBody> hunter = HunterOf(threat);
+        return hunter && IsInClawsReach(fish, hunter->Object());
+    });
+}
+
 }  // namespace
 
 bool WouldSinkIntoHazard(const Player& fish, Vec2 point, const Senses& senses, const Chart& chart) {
@@ -87,6 +119,9 @@ bool IsAbilityReady() {
 }
 
 std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
+    if (ShouldGrab(fish, intent, senses)) {
+        if (const auto claw = ButtonOf(StatType::Secondary)) return claw;
+    }
     if (NeedsItsWayAbout(fish, intent, senses, chart)) return ButtonOf(StatType::Primary);
     if (!WouldHelp(fish, intent, senses, chart)) return std::nullopt;
     return ButtonOf(std::nullopt);

@@ -1,5 +1,6 @@
 #include "playtest/pilot/aims.h"
 
+#include "creatures/ai/creature_ai.h"
 #include "creatures/life/creature_life.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -152,19 +153,34 @@ std::vector<Aim> LureAims(const Senses& senses, const Hints::Lure& lure, Vec2 fi
         const auto [center, radius] = Senses::Extent(object);
         return glm::distance(center, fish) < lure.reach + radius + senses.Radius();
     };
-    const auto hunters = ObjectsCalled(lure.target);
-    const bool isHunted = std::ranges::any_of(hunters, [&](const Ref<SceneObject>& hunter) {
+    const auto isHunting = [&](const Ref<SceneObject>& hunter) {
         const Ref<Collider> body = hunter->FindInChildren<Collider>();
         const Ref<Destructible> life = hunter->Find<Destructible>();
-        const bool isHunting = body && body->IsEnabled() && (!life || life->IsDamageable());
-        return Senses::IsPresent(*hunter) && isHunting && isNear(*hunter);
-    });
+        return Senses::IsPresent(*hunter) && body && body->IsEnabled() && (!life || life->IsDamageable());
+    };
+    // One that lies still, asleep or stunned, is not leading anywhere.
+    const auto isAwake = [](const Ref<SceneObject>& hunter) {
+        const Ref<CreatureAI> ai = hunter->Find<CreatureAI>();
+        return !ai || !ai->actionLocked;
+    };
+    const auto hunters = ObjectsCalled(lure.target);
+    const bool isHunted =
+        std::ranges::any_of(hunters, [&](const auto& hunter) { return isHunting(hunter) && isNear(*hunter); });
     std::vector<Aim> aims;
     if (!isHunted) return aims;
+    std::vector<Aim> farther;
     for (const auto& hazard : ObjectsCalled(lure.onto)) {
-        if (hazard->IsActive() && !Senses::IsLitMine(*hazard) && isNear(*hazard))
+        if (!hazard->IsActive() || Senses::IsLitMine(*hazard)) continue;
+        if (isNear(*hazard)) {
             aims.push_back({Aim::Kind::Visit, hazard, {}, worth});
+        } else if (glm::distance(Senses::Extent(*hazard).first, fish) < 2 * lure.reach) {
+            farther.push_back({Aim::Kind::Visit, hazard, {}, worth});
+        }
     }
+    // With none at hand, a fish with life to spare leads an awake hunter on to one twice as far; one asleep is bitten.
+    const bool isLeading = std::ranges::any_of(
+        hunters, [&](const auto& hunter) { return isHunting(hunter) && isNear(*hunter) && isAwake(hunter); });
+    if (aims.empty() && isLeading && Player::GetCurrentLife() >= Player::GetMaxLife() / 2) return farther;
     return aims;
 }
 

@@ -15,7 +15,7 @@ struct Hints {
     struct Step {
         /// Swim to a place.
         std::optional<Vec2> go;
-        /// Swim into the nearest object of that name.
+        /// Swim into the nearest object of that name; into a quest's area until the game has counted the visit.
         std::string touch;
         /// Bite the objects of that name until none is left.
         std::string attack;
@@ -45,7 +45,8 @@ struct Hints {
         static void Describe(Schema<Danger>& type);
     };
 
-    /// A hunter to be led onto a hazard: when it comes within `reach` of the fish, an unlit hazard as near is touched.
+    /// A hunter to be led onto a hazard: when it comes within `reach` of the fish, an unlit hazard as near is touched;
+    /// with none so near, an awake hunter is led on to one twice as far while the fish has half its life.
     struct Lure {
         std::string target;
         std::string onto;

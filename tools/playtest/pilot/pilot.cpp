@@ -13,6 +13,7 @@
 #include "levels/gimmicks/crystal.h"
 #include "levels/goals/goal.h"
 #include "levels/level_manager.h"
+#include "levels/quests/area_quests.h"
 #include "meta/characters/character.h"
 #include "player/player.h"
 #include "playtest/game_run.h"
@@ -216,6 +217,8 @@ bool Pilot::IsStepDone(const Hints::Step& step, const Player& fish) const {
     const auto hasArrived = [&](const Ref<SceneObject>& object) {
         const auto [center, radius] = Senses::Extent(*object);
         if (!step.push.empty()) return glm::distance(center, step.to) < step.within;
+        // A quest's area is touched when the game has seen the fish in it, which a walker beside it may not be.
+        if (const Ref<QuestArea> area = object->Find<QuestArea>()) return area->isVisited;
         return glm::distance(center, fish.Position()) < radius + 2 * memory_.senses->Radius();
     };
     return objects.empty() || std::ranges::any_of(objects, hasArrived);

@@ -76,7 +76,10 @@ bool Senses::IsIgnored(const SceneObject& object) const {
 
 void Senses::SortCollider(const Ref<Collider>& collider) {
     const SceneObject& object = collider->Object();
-    if (collider->IsTrigger() || Moves(*collider)) return;
+    // A beaten giant that lies where it fell is swum round, like rock: pushing it does not shift it far.
+    const Ref<Destructible> life = object.FindInParents<Destructible>();
+    const bool isLifeless = life && life->Life() <= 0 && !object.FindInParents<Player>();
+    if (collider->IsTrigger() || (Moves(*collider) && !isLifeless)) return;
     const Ref<QuestWall> wall = object.FindInParents<QuestWall>();
     const Ref<ObstacleLife> obstacle = object.Find<ObstacleLife>();
     if ((wall && !wall->isLocked) || (obstacle && CanHurt(*obstacle))) return;
