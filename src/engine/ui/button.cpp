@@ -17,6 +17,8 @@ void Button::Describe(Schema<Button>& type) {
     type.Field("sound", &Button::sound);
     type.Field("keys", &Button::keys);
     type.Field("yieldsKeys", &Button::yieldsKeys);
+    type.Field("keysWhile", &Button::keysWhile);
+    type.Field("onKey", &Button::onKey);
     type.Field("squash", &Button::squash).Between(0, 1);
     type.Field("greysOut", &Button::greysOut);
     type.Field("hitPadding", &Button::hitPadding).AtLeast(0);
@@ -35,21 +37,30 @@ void Button::OnRelease(bool tapped) {
     if (tapped) Click();
 }
 
+bool Button::AnswersKeys() const {
+    return !keysWhile || keysWhile->IsActive();
+}
+
 bool Button::AnotherAnswers(Key key) const {
     return std::ranges::any_of(Interface::Controls(), [&](const Interface::Shown& shown) {
         const auto* other = dynamic_cast<const Button*>(shown.widget.Get());
-        return other && !other->yieldsKeys && std::ranges::find(other->keys, key) != other->keys.end() &&
+        return other && !other->yieldsKeys && other->AnswersKeys() &&
+               std::ranges::find(other->keys, key) != other->keys.end() &&
                Interface::ReachOf(other->Object()).screenPoint;
     });
 }
 
 void Button::OnPoll() {
     const auto key = std::ranges::find_if(keys, Input::WasPressed);
-    if (key == keys.end() || !Interface::ReachOf(Object()).screenPoint) return;
+    if (key == keys.end() || !AnswersKeys() || !Interface::ReachOf(Object()).screenPoint) return;
     if (yieldsKeys && AnotherAnswers(*key)) return;
     Input::ConsumePress(*key);
-    pressed_.SetPressed(true);
-    OnRelease(true);
+    if (onKey.bindings.empty()) {
+        pressed_.SetPressed(true);
+        return OnRelease(true);
+    }
+    Audio::PlayInterface(sound);
+    onKey.Raise();
 }
 
 void Button::Restyle(Look& look) const {

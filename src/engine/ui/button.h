@@ -22,6 +22,10 @@ public:
     /// Its keys go first to any other button that answers them and can be reached, as a panel's close does before
     /// the way home.
     bool yieldsKeys = false;
+    /// When set, its keys answer only while that object is shown, as a card's do while it lies turned over.
+    Ref<SceneObject> keysWhile;
+    /// What its keys do, when that is not what a tap does.
+    EventList<> onKey;
     /// The fraction by which it shrinks while it is pressed.
     float squash = 0.08f;
     /// How far outside its rectangle it can be touched.
@@ -40,6 +44,7 @@ private:
     void OnDrag(Vec2 point) override { pressed_.SetPressed(interactable && HitArea().Contains(point)); }
     void OnRelease(bool tapped) override;
     void OnPoll() override;
+    bool AnswersKeys() const;
     bool AnotherAnswers(Key key) const;
     void Restyle(Look& look) const override;
 

@@ -18,13 +18,16 @@
 namespace kelvarra {
 namespace {
 
-constexpr int kDays = 14;
 constexpr float kPunch = 1;
 constexpr float kPunchSeconds = 1;
 constexpr int kPunchVibrato = 5;
 constexpr float kPunchElasticity = 0.5f;
 
 }  // namespace
+
+bool IsCalendarFinished() {
+    return GameSettings::DayProgress > kCalendarDays;
+}
 
 KV_REGISTER(DailyRewardGUI, Component);
 KV_REGISTER(DailyButtonGUI, Component);
@@ -41,7 +44,7 @@ void DailyRewardGUI::Describe(Schema<DailyRewardGUI>& type) {
     type.Field("completeColor", &DailyRewardGUI::completeColor);
     type.Field("activeColor", &DailyRewardGUI::activeColor);
     type.Field("button", &DailyRewardGUI::button).Required();
-    type.Field("day", &DailyRewardGUI::day).Between(1, kDays);
+    type.Field("day", &DailyRewardGUI::day).Between(1, kCalendarDays);
     type.Field("timer", &DailyRewardGUI::timer).Required();
     type.Operation("ClaimReward", &DailyRewardGUI::ClaimReward);
 }
@@ -99,7 +102,7 @@ void DailyButtonGUI::OnStart() {
 }
 
 void DailyButtonGUI::Refresh() {
-    if (GameSettings::DayProgress > kDays) return Object().SetActive(false);
+    if (IsCalendarFinished()) return Object().SetActive(false);
     const bool ready = timer->IsTimeCompleted();
     notification->SetActive(ready);
     readyText->SetActive(ready);

@@ -11,6 +11,12 @@ class Image;
 class Label;
 class RewardTimer;
 
+/// The days of the login calendar; once the last is claimed the calendar is over for good.
+inline constexpr int kCalendarDays = 14;
+
+/// Whether every day of the calendar has been claimed.
+bool IsCalendarFinished();
+
 /// One day of the login calendar. The days are claimed in order, one each time the shared timer has run out.
 class DailyRewardGUI : public Component {
 public:

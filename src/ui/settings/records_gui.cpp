@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "meta/characters/character.h"
+#include "meta/rewards/calendar.h"
 
 namespace kelvarra {
 
@@ -118,6 +119,11 @@ void RewardPanel::Describe(Schema<RewardPanel>& type) {
     type.Field("inactiveColor", &RewardPanel::inactiveColor);
     type.Operation("AchievementHeaderClicked", &RewardPanel::AchievementHeaderClicked);
     type.Operation("DailyHeaderClicked", &RewardPanel::DailyHeaderClicked);
+}
+
+void RewardPanel::OnEnable() {
+    // A calendar whose every day is paid is not offered any more, as its tile on home is gone too.
+    dailyHeaderImage->Object().SetActive(!IsCalendarFinished());
 }
 
 void RewardPanel::AchievementHeaderClicked() {

@@ -71,7 +71,7 @@ private:
     void OnEnable() override;
 };
 
-/// The two tabs of the home's reward panel: achievements and daily quests.
+/// The two tabs of the home's reward panel: the achievements and the login calendar.
 class RewardPanel : public Component {
 public:
     Ref<SceneObject> achievementPanel;
@@ -87,6 +87,7 @@ public:
     static void Describe(Schema<RewardPanel>& type);
 
 private:
+    void OnEnable() override;
     void ShowTab(bool achievements);
 };
 

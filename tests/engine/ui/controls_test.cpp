@@ -116,6 +116,26 @@ TEST_F(ControlsTest, AButtonThatYieldsItsKeysHasThemOnlyWhenNoOtherCanBeReached)
     EXPECT_THAT(TakeClicks(), ElementsAre("Back"));
 }
 
+TEST_F(ControlsTest, AButtonCanHaveItsKeysOnlyWhileAnObjectIsShownAndGiveThemWorkOfTheirOwn) {
+    StartWithButtons(R"(
+- {name: Home, at: [-200, 0], Rect: {size: 100}, Button: {keys: Escape, yieldsKeys: true}}
+- name: Card
+  at: [200, 0]
+  Rect: {size: 100}
+  Button: {keys: Escape, keysWhile: ./Back, onKey: ./Back/Object.SetActive(false)}
+  children: [{name: Back, active: false}]
+)");
+    Stroke("Escape");
+    EXPECT_THAT(TakeClicks(), ElementsAre("Home"));
+    Named("Back").SetActive(true);
+    RunFrames(1);
+    Stroke("Escape");
+    EXPECT_THAT(TakeClicks(), IsEmpty());
+    EXPECT_FALSE(Named("Back").IsActiveSelf());
+    Stroke("Escape");
+    EXPECT_THAT(TakeClicks(), ElementsAre("Home"));
+}
+
 TEST_F(ControlsTest, SaysWhereAnObjectCanBeTappedOrWhyNot) {
     StartCanvas(R"(
 - {name: Under, Rect: {size: 50}, Button: {}}
