@@ -22,6 +22,7 @@ constexpr float kSecondsPerCrowd = 10;
 constexpr float kSecondsToSettle = 4;
 constexpr int kCrowd = 500;
 constexpr int kSleepers = 2000;
+constexpr int kTurnsForSleepers = 5;
 constexpr const char* kCrowdMember = "creatures/sprat";
 /// Open water, far from any level.
 constexpr Vec2 kOutOfSight{0, 2000};
@@ -101,6 +102,8 @@ double MeasureIdle(GameRun& game, const std::string& level, int creatures, bool 
     game.RunFor(kSecondsToSettle);
     const Meter meter(game, false);
     game.RunFor(kSecondsPerCrowd);
+    Log::Debug("{} creatures: {:.3f} ms a frame, p99 {:.3f}", creatures, Mean(meter.simulation),
+               Percentile(meter.simulation, 0.99));
     return Mean(meter.simulation);
 }
 
@@ -125,12 +128,17 @@ void RunBenchmark(const RunOptions& options) {
     }
     const std::string& calm = levels.front().key;
     const double crowd = MeasureIdle(game, calm, kCrowd, false);
-    const double withSleepers = MeasureIdle(game, calm, kSleepers, true);
-    const double without = MeasureIdle(game, calm, 0, true);
+    // Frames of a few hundredths of a millisecond, whose ratio a moment's load elsewhere on the machine would swing:
+    // each turn measures the two one after the other, and the middle turn's ratio stands.
+    Samples ratios;
+    for (int turn = 0; turn < kTurnsForSleepers; ++turn) {
+        const double withSleepers = MeasureIdle(game, calm, kSleepers, true);
+        ratios.push_back(withSleepers / MeasureIdle(game, calm, 0, true));
+    }
 
     fmt::print("sim_ms_mean {:.3f}\nsim_ms_p99 {:.3f}\n", worst.mean, worst.p99);
     fmt::print("draw_ms_mean {:.3f}\ndraw_calls {}\n", worst.drawing, worst.drawCalls);
-    fmt::print("crowd_ms_mean {:.3f}\nsleepers_ratio {:.2f}\n", crowd, withSleepers / without);
+    fmt::print("crowd_ms_mean {:.3f}\nsleepers_ratio {:.2f}\n", crowd, Percentile(ratios, 0.5));
     fmt::print("boot_ms {:.0f}\nload_ms_max {:.0f}\n", boot, worst.load);
 }
 
