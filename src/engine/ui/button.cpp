@@ -27,9 +27,13 @@ void Button::Describe(Schema<Button>& type) {
 }
 
 void Button::Click() {
+    Answer(onClick);
+}
+
+void Button::Answer(EventList<>& events) {
     if (!interactable) return;
     Audio::PlayInterface(sound);
-    onClick.Raise();
+    events.Raise();
 }
 
 void Button::OnRelease(bool tapped) {
@@ -55,12 +59,9 @@ void Button::OnPoll() {
     if (key == keys.end() || !AnswersKeys() || !Interface::ReachOf(Object()).screenPoint) return;
     if (yieldsKeys && AnotherAnswers(*key)) return;
     Input::ConsumePress(*key);
-    if (onKey.bindings.empty()) {
-        pressed_.SetPressed(true);
-        return OnRelease(true);
-    }
-    Audio::PlayInterface(sound);
-    onKey.Raise();
+    if (!onKey.bindings.empty()) return Answer(onKey);
+    pressed_.SetPressed(true);
+    OnRelease(true);
 }
 
 void Button::Restyle(Look& look) const {

@@ -45,6 +45,8 @@ private:
     void OnRelease(bool tapped) override;
     void OnPoll() override;
     bool AnswersKeys() const;
+    /// Raises those events with the button's sound, unless it cannot be used now.
+    void Answer(EventList<>& events);
     bool AnotherAnswers(Key key) const;
     void Restyle(Look& look) const override;
 
