@@ -40,7 +40,6 @@ void WaterName::OnStart() {
     homeX_ = Position().x;
     fullAlpha_ = text_->color.a;
     text_->color.a = 0;
-    started_ = true;
 }
 
 void WaterName::OnEnable() {
@@ -53,7 +52,7 @@ void WaterName::OnDisable() {
 
 void WaterName::Place() {
     const Ref<Camera> camera = Camera::Main();
-    if (!started_ || !camera) return;
+    if (!text_ || !camera) return;
 
     const bool wanted = isCurrent_ && GameManager::GetViewState() == ViewState::Map;
     const float step = Time::Delta(Clock::Real) / fadeSeconds;

@@ -41,7 +41,6 @@ private:
     float fullAlpha_ = 1;
     float shown_ = 0;
     bool isCurrent_ = false;
-    bool started_ = false;
 };
 
 }  // namespace kelvarra

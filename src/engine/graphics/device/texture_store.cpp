@@ -118,6 +118,7 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
     std::vector<Need> missing;
     for (const Need& need : needs) {
         const auto slot = slots_.find(need.picture);
+        if (slot != slots_.end()) lastDrawn_[slot->second.texture] = frame_;
         if (slot != slots_.end() && slot->second.detail >= need.detail) continue;
         if (!need.picture->glyph) decoder_.Hurry(*need.picture, need.detail);
         missing.push_back(need);
@@ -133,10 +134,7 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
         std::optional<Texels> texels = decoder_.TryTake(*picture, isStored || exact ? detail : Detail::Half);
         const bool mustWait = exact || (!isStored && (isScenesFirstFrame || picture->glyph));
         if (!texels && mustWait) texels = decoder_.Take(*picture, detail);
-        if (texels) slots_[picture] = Store(*picture, *texels);
-    }
-    for (const Need& need : needs) {
-        if (const Slot* slot = Find(*need.picture)) lastDrawn_[slot->texture] = frame_;
+        if (texels) lastDrawn_[(slots_[picture] = Store(*picture, *texels)).texture] = frame_;
     }
     if (!essentialBytes_) essentialBytes_ = bytes_;
     if (!missing.empty()) decoder_.TrimHeapWhenIdle();
