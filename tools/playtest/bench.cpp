@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/flow/game_manager.h"
 #include "creatures/ai/creature_ai.h"
 #include "engine/data/resources.h"
 #include "engine/log.h"
@@ -18,7 +19,9 @@ namespace {
 
 constexpr float kSecondsPerLevel = 40;
 constexpr float kSecondsPerCrowd = 10;
-/// Long enough for a loading panel to go, and for creatures out of sight to be put away.
+/// The longest that a level may take to hand the fish to the player, its intro included.
+constexpr float kSecondsToBegin = 30;
+/// Long enough for creatures out of sight to be put away.
 constexpr float kSecondsToSettle = 4;
 constexpr int kCrowd = 500;
 constexpr int kSleepers = 2000;
@@ -96,8 +99,12 @@ void AddCreatures(int count, bool mayBePutAway) {
     }
 }
 
+/// Frames of the level in play, once its intro and the work of starting it are over.
 double MeasureIdle(GameRun& game, const std::string& level, int creatures, bool mayBePutAway) {
     OpenLevel(game, {level});
+    if (!game.RunUntil([] { return GameManager::GetGameState() == GameState::Active; }, kSecondsToBegin)) {
+        throw std::runtime_error(level + " never came into play");
+    }
     AddCreatures(creatures, mayBePutAway);
     game.RunFor(kSecondsToSettle);
     const Meter meter(game, false);
