@@ -1,4 +1,5 @@
 #include "core/saves/local_repository.h"
+#include "core/settings/game_settings.h"
 #include "core/sound/sound_manager.h"
 #include "creatures/attacks/attack.h"
 #include "creatures/behaviours/ability_seeking.h"
@@ -106,6 +107,8 @@ TEST_F(EndlessTest, TheLookAndTheMusicChangeAtTheTenthLevelAndNotTheEleventh) {
     RunFor(1.2f);
     EXPECT_EQ(Manager().colorIndex, 1);
     EXPECT_EQ(Manager().musicIndex, 1);
+    EXPECT_NEAR(SoundManager::Instance().musicSource->volume, GameSettings::MusicSetting(), 0.001f)
+        << "the new track fades in to the music volume";
 }
 
 TEST_F(EndlessTest, EveryThirdOpenedClamLetsTheSocketsTakePearlsAgain) {

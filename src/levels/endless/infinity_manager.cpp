@@ -23,7 +23,6 @@ constexpr float kLevelExponent = 1.5f;
 constexpr int kThemeEvery = 10;
 constexpr int kLastThemeLevel = 30;
 constexpr float kMusicFadeSeconds = 1;
-constexpr float kMusicVolume = 0.9f;
 constexpr float kBackgroundShade = 0.1f;
 constexpr float kTerrainStep = 0.01f;
 constexpr int kClamsPerReArm = 3;
@@ -105,7 +104,7 @@ Routine InfinityManager::SetBackgroundMusic() {
         sound.musicSource->Play();
     } else {
         sound.PlayMusic(track, true);
-        sound.musicSource->FadeTo(GameSettings::MusicSetting() * kMusicVolume, kMusicFadeSeconds);
+        sound.musicSource->FadeTo(GameSettings::MusicSetting(), kMusicFadeSeconds);
     }
 }
 
