@@ -7,6 +7,8 @@
 #include "meta/characters/card/character_card_frontside_gui.h"
 #include "meta/characters/card/character_loader.h"
 #include "meta/characters/character_manager.h"
+#include "platform/device.h"
+#include "platform/recorders.h"
 #include "support/game_test.h"
 
 namespace kelvarra {
@@ -127,6 +129,38 @@ TEST_F(CharacterCardTest, RowsOfferAPointOnlyWhereItCanGo) {
     Tap("starter/Reset");
     EXPECT_EQ(fish.GetUsedPassivesCount(), 1);
     EXPECT_EQ(Text("starter/Attack/Value"), "199");
+}
+
+TEST_F(CharacterCardTest, AWatchedVideoPaysForTheResetWhereVideosCanBeShown) {
+    Character& fish = Fish("starter");
+    CharacterManager::Instance().ClaimCharacter(fish, true);
+    fish.LevelUpCharacter(fish.GetCharacterProgress(), 5);
+    fish.IncreasePassives(fish.GetCharacterProgress(), 2);
+    fish.AddPassiveStat(StatType::Life);
+    fish.AddPassiveStat(StatType::Speed);
+    CurrencyManager::SetCurrency(1000, CurrencyType::Adapt);
+    Deal();
+    TapAndSettle("starter/Card");
+    EXPECT_TRUE(Shows("starter/Reset"));
+    EXPECT_FALSE(Shows("starter/Reset for a video"));
+
+    auto video = std::make_unique<RecordedVideo>();
+    video->finishes = false;
+    const RecordedVideo& shown = *video;
+    Device::Get().rewardedVideo = std::move(video);
+    CharacterManager::Instance().OnLoadComplete();
+    Deal();
+    TapAndSettle("starter/Card");
+    Tap("starter/Reset for a video");
+    RunFor(0.1f);
+    EXPECT_EQ(fish.GetUsedPassivesCount(), 3);
+
+    dynamic_cast<RecordedVideo&>(*Device::Get().rewardedVideo).finishes = true;
+    Tap("starter/Reset for a video");
+    RunFor(0.1f);
+    EXPECT_EQ(shown.shown, 2);
+    EXPECT_EQ(fish.GetUsedPassivesCount(), 1);
+    EXPECT_EQ(CurrencyManager::AdaptPoints(), 1000);
 }
 
 TEST_F(CharacterCardTest, AGainOfSeveralLevelsIsAnnouncedOnceAndStopsAtTheHighest) {

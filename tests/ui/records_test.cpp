@@ -1,5 +1,6 @@
 #include "core/wallet/currency_manager.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_element.h"
 #include "support/game_test.h"
 #include "ui/settings/records_gui.h"
 #include "ui/settings/setting_gui.h"
@@ -44,6 +45,28 @@ TEST_F(RecordsTest, TheRewardPanelShowsOneTabAtATime) {
 
 TEST_F(RecordsTest, ASwitchWithoutAStoredSettingKeepsItsAuthoredState) {
     EXPECT_FALSE(The<Toggle>("Music/Toggle").IsOn());
+}
+
+/// The settings page of the home scene, opened.
+class RecordsPageTest : public GameTest {
+protected:
+    void SetUp() override {
+        Start();
+        LoadScene("scenes/home");
+        RunFor(1);
+        UiElement::Show("Settings", "Main Menu");
+        RunFor(0.5f);
+    }
+};
+
+TEST_F(RecordsPageTest, TheTimePlayedShakesOnceWhenTapped) {
+    auto& time = The<TimeSpentGUI>("Settings/Time");
+    Tap("Settings/Time");
+    EXPECT_TRUE(time.isPlayingEffect);
+    RunFor(0.3f);
+    Tap("Settings/Time");
+    RunFor(0.3f);
+    EXPECT_FALSE(time.isPlayingEffect);
 }
 
 }  // namespace
