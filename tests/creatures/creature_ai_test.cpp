@@ -147,6 +147,28 @@ TEST_F(CreatureAITest, IsPutAwayIdleOutOfSightAndComesBackWithTheCamera) {
     EXPECT_FALSE(point);
 }
 
+TEST_F(CreatureAITest, ComesBackWhenItsSpawnPointEntersASpawnRange) {
+    StartArena(R"(
+- {use: test/onlooker, name: Lost, at: [0, 30], CreatureAI: {deActivateCreature: false}}
+- {name: Point, at: [60, 30], SpawnPoint: {ai: Lost}, CircleCollider: {radius: 1}}
+- {name: Range, layer: Player, at: [60, 0], RigidBody: {gravityScale: 0}, CircleCollider: {radius: 4, trigger: true},
+   SpawnRange: {}})");
+    Named("Lost").SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(Named("Lost").IsActive());
+
+    Named("Range").SetPosition({60, 28});
+    RunFrames(3);
+    EXPECT_TRUE(Named("Lost").IsActive());
+    // It is put where the point is, and then shoved off the point's solid body.
+    EXPECT_LT(glm::distance(Named("Lost").Position(), Vec2(60, 30)), 4);
+
+    // Leaving the range puts nothing away.
+    Named("Range").SetPosition({60, -20});
+    RunFrames(3);
+    EXPECT_TRUE(Named("Lost").IsActive());
+}
+
 TEST_F(CreatureAITest, IsToughenedInHardModeAndInTheDeep) {
     struct Case {
         bool hardMode;

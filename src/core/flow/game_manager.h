@@ -14,10 +14,13 @@ public:
     /// The game time of a physics step, outside slow motion.
     static constexpr float kPhysicsStep = 0.03f;
 
-    /// Raised last in every `SetState`.
-    static inline Event<GameState> OnStateChanged;
+    using StateChanged = Event<GameState>;
     /// The old view and the new one, even when they are the same.
-    static inline Event<ViewState, ViewState> OnViewStateChanged;
+    using ViewStateChanged = Event<ViewState, ViewState>;
+
+    /// Raised last in every `SetState`.
+    static inline StateChanged OnStateChanged;
+    static inline ViewStateChanged OnViewStateChanged;
 
     /// The level completed last since the game was launched was a boss level.
     bool defeatedBoss = false;

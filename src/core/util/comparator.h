@@ -65,6 +65,7 @@ public:
     }
 
     static float applyInversePower(float value, int power) { return power == 2 ? std::sqrt(value) : value; }
+    static float sgn(float value) { return static_cast<float>((value > 0) - (value < 0)); }
 
 private:
     template <class Point>
@@ -83,16 +84,17 @@ private:
 
     template <class Point>
     static Match<Point> Scan(float sign, Point point, const std::vector<Point>& points,
-                             std::type_identity_t<Distance<Point>> distanceOf, Finish finish = nullptr) {
-        if (!distanceOf) throw std::invalid_argument("no distance function");
+                             std::type_identity_t<Distance<Point>> customDistanceEval,
+                             Finish finalDistanceEval = nullptr) {
+        if (!customDistanceEval) throw std::invalid_argument("no distance function");
         Match<Point> best{point};
         const int count = static_cast<int>(points.size());
         for (int visit = 0; visit < count; ++visit) {
             const int index = visit % 2 == 0 ? visit / 2 : count - 1 - visit / 2;
-            const float distance = distanceOf(point, points[index]);
-            if (visit == 0 || (distance - best.distance) * sign >= 0) best = {points[index], index, distance};
+            const float distance = customDistanceEval(point, points[index]);
+            if (visit == 0 || sgn(distance - best.distance) * sign >= 0) best = {points[index], index, distance};
         }
-        if (finish) best.distance = finish(best.distance);
+        if (finalDistanceEval) best.distance = finalDistanceEval(best.distance);
         return best;
     }
 };

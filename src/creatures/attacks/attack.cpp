@@ -27,7 +27,7 @@ void Attack::DealDamage(Ref<Destructible> destructible, Vec2 attackPosition, flo
     if (attackHitEffect) attackHitEffect->StartEffect(attackPosition);
     OnAttackHit.Raise(*this, *destructible);
     if (!creature || !creature->animator) return;
-    creature->Animate("Attack");
+    creature->Animate(AttackAnim);
     SoundManager::PlayRandomSfx(OwnerSource(), attackHitSfx);
 }
 

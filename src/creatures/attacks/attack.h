@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "creatures/damage_type.h"
@@ -14,11 +15,18 @@ class Destructible;
 class EffectParticle;
 class Player;
 class RigidBody;
+class Attack;
+
+/// An attack that landed, and on what.
+using AttackEvent = EventList<Attack&, Destructible&>;
 
 /// Deals damage. Its kinds decide when, from their contacts; a plain one is used by whatever holds it.
 class Attack : public Component {
 public:
-    EventList<Attack&, Destructible&> OnAttackHit;
+    /// The trigger of its owner's animation as it strikes.
+    static constexpr std::string_view AttackAnim = "Attack";
+
+    AttackEvent OnAttackHit;
     DamageType attackType = DamageType::Light;
     float damage = 0;
     /// An inactive attack deals nothing.

@@ -20,7 +20,7 @@ void AreaAttack::OnTriggerEnter(Collider& other) {
     // A creature's own area, dropped or worn, spares it.
     if (!target || IsOwn(*target)) return;
     DealDamage(target, Position());
-    if (creature) creature->Animate("Attack");
+    if (creature) creature->Animate(AttackAnim);
 }
 
 void CollisionAttack::OnCollisionEnter(const Collision& collision) {

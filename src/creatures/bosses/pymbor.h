@@ -16,6 +16,8 @@ class ParticleEmitter;
 /// where it bounces at the player, heavier and more often as it tires.
 class Pymbor : public LurkingBoss {
 public:
+    Pymbor() { actionTime = 0.4f; }
+
     Clip boundeClip;
     /// Shut when it rises, and opened by its defeat.
     Ref<SceneObject> enterWalls;

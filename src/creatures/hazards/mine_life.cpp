@@ -69,7 +69,7 @@ void MineLife::OnTriggerEnter(Collider& other) {
     if (!touch || !touch->PlayerOwner() || RecentlyDamaged()) return;
     SetRecentlyDamaged(true);
     DamageTaken(*touch);
-    touch->creature->Animate("Attack");
+    touch->creature->Animate(Attack::AttackAnim);
     attack->creature = touch->creature;
 }
 

@@ -7,16 +7,20 @@
 namespace kelvarra {
 
 class Attack;
+class Destructible;
 class EffectLife;
+
+using AttackedEvent = EventList<Attack&>;
+using DestructEvent = EventList<Destructible&>;
 
 /// Anything that can be hurt.
 class Destructible : public Component {
 public:
     /// A landed hit on a creature, or an obstacle's destruction.
-    EventList<Attack&> OnAttacked;
-    EventList<Destructible&> OnDestroyed;
+    AttackedEvent OnAttacked;
+    DestructEvent OnDestroyed;
     /// A landed hit that left it alive.
-    EventList<Destructible&> OnDamaged;
+    DestructEvent OnDamaged;
 
     /// In data it starts full unless it is given.
     float life = 0;
