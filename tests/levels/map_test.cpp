@@ -83,6 +83,13 @@ protected:
                 if (shown.widget->CanvasBox().Overlaps(text))
                     return which + " lies under " + shown.widget->Object().Path();
             }
+            // A level's medallion may come up under the name, but is drawn behind it.
+            const auto place = [](const Sortable& drawn) { return std::pair(drawn.sortingLayer, drawn.order); };
+            for (const Ref<Renderer>& part : World::FindAll<Renderer>()) {
+                if (!part->IsRunning() || !part->Object().FindInParents<MapLevel>()) continue;
+                if (part->WorldBounds().Overlaps(world) && place(*part) >= place(name->Get<WorldText>()))
+                    return which + " lies under " + part->Object().Path();
+            }
         }
         return "";
     }

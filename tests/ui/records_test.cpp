@@ -1,6 +1,8 @@
 #include "core/wallet/currency_manager.h"
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_element.h"
+#include "meta/characters/character.h"
 #include "support/game_test.h"
 #include "ui/settings/records_gui.h"
 #include "ui/settings/setting_gui.h"
@@ -13,6 +15,7 @@ protected:
     void SetUp() override {
         StartCanvas(R"(
 - {name: Stars, StarfishGUI: {starfishText: ./Value}, children: [{name: Value, Label: {}}]}
+- {name: Totals, StatsGUI: {score: ./Score, evolves: ./Energy}, children: [{name: Score, Label: {}}, {name: Energy, Label: {}}]}
 - name: Rewards
   RewardPanel: {achievementPanel: ./Achievements, dailyPanel: ./Daily, achievementHeaderImage: ./A, dailyHeaderImage: ./D,
                 activeColor: ffffff, inactiveColor: 000000}
@@ -31,6 +34,17 @@ TEST_F(RecordsTest, TheStarCountShakesOnceForStarsThatAreShort) {
     EXPECT_FALSE(stars.isPlayingEffect);
     CurrencyManager::ValidateGems(500, true);
     EXPECT_FALSE(stars.isPlayingEffect);
+}
+
+// A label left out is skipped; those given are written again when a passive point changes the balances.
+TEST_F(RecordsTest, TheTotalsFollowTheBalancesAsPassivePointsChange) {
+    const auto text = [](std::string_view name) { return The<Label>(name).Text(); };
+    EXPECT_EQ(text("Totals/Score"), std::to_string(CurrencyManager::AdaptPoints()));
+    CurrencyManager::SetCurrency(1234, CurrencyType::Adapt);
+    CurrencyManager::SetCurrency(3, CurrencyType::Energy);
+    Character::OnPassiveStatUpdated.Raise();
+    EXPECT_EQ(text("Totals/Score"), "1234");
+    EXPECT_EQ(text("Totals/Energy"), "3");
 }
 
 TEST_F(RecordsTest, TheRewardPanelShowsOneTabAtATime) {

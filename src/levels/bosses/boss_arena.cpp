@@ -18,8 +18,10 @@ constexpr Vec2 kBossMargin{0.1f, 0.02f};
 /// banner, so that they never hide it.
 constexpr float kFishMargin = 0.08f;
 constexpr float kFishTopMargin = 0.06f;
-/// How quickly the camera draws in and stands back, a second.
+/// How quickly the camera draws in, and stands back, a second. It stands back far sooner, for until it has, the fish
+/// or the boss is partly out of sight.
 constexpr float kZoomRate = 1.2f;
+constexpr float kStandBackRate = 8;
 /// How finely it looks for the nearest view that leaves the boss clear.
 constexpr int kZoomSteps = 16;
 
@@ -101,7 +103,12 @@ void BossArena::Close() {
     if (std::exchange(closed_, true)) return;
     for (const Ref<BossGate>& gate : gates) gate->Close();
     levelLimits_ = LimitsOf(*CameraFollow::Main(), Room());
-    Frame(Camera::Main()->VisibleArea(), Room(), std::max(viewScale, FittingViewScale()));
+    Frame(Camera::Main()->VisibleArea(), Room());
+    // The glide ends on the view that fits the fish and the boss as they are by then, not as they were.
+    const Ref<Camera> camera = Camera::Main();
+    zooming_ = Tween::Drive(*this, 0, 1, kFramingSeconds, [this, camera, from = camera->viewScale](float share) {
+                   if (camera) camera->viewScale = glm::mix(from, std::max(viewScale, FittingViewScale()), share);
+               }).Eased(Ease::InOutCubic);
     if (focus) Aim();
 }
 
@@ -109,7 +116,9 @@ Routine BossArena::Open() {
     co_await Wait(openDelay);
     if (!std::exchange(closed_, false)) co_return;
     for (const Ref<BossGate>& gate : gates) gate->Open();
-    Frame(Room(), levelLimits_, 1);
+    Frame(Room(), levelLimits_);
+    zooming_.Stop();
+    zooming_ = Tween::To(*Camera::Main(), &Camera::viewScale, 1, kFramingSeconds).Eased(Ease::InOutCubic);
     if (focus) CameraFollow::Main()->RemoveTarget(*focus, kFramingSeconds);
 }
 
@@ -119,7 +128,8 @@ void BossArena::OnLateUpdate() {
     Aim();
     if (widestViewScale <= viewScale || zooming_.IsPlaying()) return;
     const float wanted = FittingViewScale();
-    camera->viewScale += (wanted - camera->viewScale) * (1 - std::exp(-kZoomRate * Time::Delta()));
+    const float rate = wanted > camera->viewScale ? kStandBackRate : kZoomRate;
+    camera->viewScale += (wanted - camera->viewScale) * (1 - std::exp(-rate * Time::Delta()));
 }
 
 float BossArena::FittingViewScale() const {
@@ -182,12 +192,11 @@ void BossArena::Aim() {
 }
 
 // The limits hold the camera at once, so they are what must glide.
-void BossArena::Frame(const Bounds& from, const Bounds& to, float toViewScale) {
+void BossArena::Frame(const Bounds& from, const Bounds& to) {
     CameraFollow& camera = *CameraFollow::Main();
     Tween::Drive(camera, 0, 1, kFramingSeconds, [&camera, from, to](float share) {
         Limit(camera, glm::mix(from.min, to.min, share), glm::mix(from.max, to.max, share));
     }).Eased(Ease::InOutCubic);
-    zooming_ = Tween::To(*Camera::Main(), &Camera::viewScale, toViewScale, kFramingSeconds).Eased(Ease::InOutCubic);
 }
 
 }  // namespace kelvarra

@@ -39,7 +39,7 @@ public:
 
 private:
     void OnLateUpdate() override;
-    void Frame(const Bounds& from, const Bounds& to, float toViewScale);
+    void Frame(const Bounds& from, const Bounds& to);
 
     /// The view scale that shows the fish and the whole of `focus` clear of the interface.
     float FittingViewScale() const;

@@ -74,5 +74,24 @@ TEST_F(BossArenaTest, KeepsTheBossClearOfTheBarsTheStickAndTheButtons) {
     }
 }
 
+// Standing back lazily would let the boss slip under the bottom of the view while the fish swims up, away from it.
+TEST_F(BossArenaTest, StandsBackAsTheFishSwimsAwaySoThatTheBossStaysInSight) {
+    StartArena(R"(
+- name: Arena
+  BossArena: {size: [400, 300], viewScale: 1.1, widestViewScale: 2.6, focusReach: 8, focus: Boss,
+              coveredTop: 180, coveredLeft: [260, 240], coveredRight: [340, 240]}
+- {name: Boss, at: [10, -20]})");
+    Fish().SetCamera();
+    Arena().Close();
+    RunFor(3);
+    const Camera& camera = *Camera::Main();
+    for (int frame = 1; frame <= 120; ++frame) {
+        Fish().Object().SetPosition({0, frame * 0.35f});
+        RunFrames(1);
+        EXPECT_GE(camera.WorldToViewport(Vec2(10, -28)).y, 0) << "frame " << frame;
+        EXPECT_LE(camera.WorldToViewport(Fish().Position()).y, 1) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace kelvarra
