@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/log.h"
+
 namespace kelvarra {
 namespace {
 
@@ -18,10 +20,20 @@ constexpr glm::ivec2 kLargestPacked{kPageWidth / 2, kLaterPageSize.y};
 constexpr int kTallestCoarseScreen = 900;
 constexpr size_t kCoarseBudget = 56 << 20;
 constexpr size_t kFineBudget = 160 << 20;
+/// A picture drawn within this many frames is still in use: a page on which such pictures cover more than
+/// `kMostInUseToRetire` of the area is kept whole.
+constexpr uint64_t kFramesInUse = 30;
+constexpr float kMostInUseToRetire = 0.5f;
+/// Letters are made on this thread: so many may move in a frame.
+constexpr int kMostLettersMoved = 32;
 
 /// With its mipmaps.
+size_t ByteCountOf(glm::ivec2 size) {
+    return sizeof(Bitmap::Pixel) * size.x * size.y * 4 / 3;
+}
+
 size_t ByteCountOf(const GlTexture& texture) {
-    return sizeof(Bitmap::Pixel) * texture.Size().x * texture.Size().y * 4 / 3;
+    return ByteCountOf(texture.Size());
 }
 
 TextureStore::Slot Write(const GlTexture& texture, glm::ivec2 topLeft, const Texels& texels) {
@@ -63,10 +75,22 @@ void TextureStore::BeginFrame(int screenHeight) {
     budget_ = isCoarse ? kCoarseBudget : kFineBudget;
     ++frame_;
     if (!essentialBytes_) return;
-    // Starting afresh would have all that is in sight decoded again at once, a stall that a player sees.
+    if (retiring_) {
+        const auto drawn = lastDrawn_.find(&retiring_->texture);
+        if (drawn == lastDrawn_.end() || drawn->second + 1 < frame_) Drop(retiring_->texture);
+    }
     const size_t limit = std::max(budget_, *essentialBytes_ + budget_ / 2);
     while (bytes_ > limit && DropLeastRecentlyDrawn()) continue;
-    if (bytes_ > limit) Clear();
+    if (bytes_ <= limit) return;
+    // Every page is still drawn from, as when a view sweeps across a large scene. Starting afresh would have all that
+    // is in sight decoded again at once, a stall that a player sees: instead, what is in sight on the page used the
+    // least moves off it as the workers decode it again, and the page goes once nothing is drawn from it.
+    if (!retiring_) retiring_ = PageToRetire();
+    const size_t ceiling = limit + 2 * ByteCountOf(kLaterPageSize);
+    if (bytes_ > ceiling) {
+        Log::Debug("textures: starting afresh at {} MiB, over {} MiB", bytes_ >> 20, ceiling >> 20);
+        Clear();
+    }
 }
 
 void TextureStore::ExpectNewScene() {
@@ -76,6 +100,7 @@ void TextureStore::ExpectNewScene() {
 
 void TextureStore::Clear() {
     slots_.clear();
+    retiring_ = nullptr;
     families_.clear();
     lastDrawn_.clear();
     singles_.clear();
@@ -105,8 +130,44 @@ bool TextureStore::DropLeastRecentlyDrawn() {
     return oldest != nullptr;
 }
 
+TextureStore::Page* TextureStore::PageToRetire() {
+    // In texels of the first level, as is the room that each page has left below all that it holds.
+    struct InUse {
+        float area = 0;
+        float tallest = 0;
+    };
+    std::unordered_map<const GlTexture*, InUse> inUse;
+    for (const auto& [picture, stored] : slots_) {
+        if (stored.drawn + kFramesInUse < frame_) continue;
+        const Vec2 size = glm::abs(stored.slot.extent * Vec2(stored.slot.texture->Size()));
+        InUse& onPage = inUse[stored.slot.texture];
+        onPage.area += size.x * size.y;
+        onPage.tallest = std::max(onPage.tallest, size.y);
+    }
+    Page* least = nullptr;
+    float leastInUse = 0;
+    for (Page& page : pages_ | std::views::drop(1)) {
+        const InUse used = inUse[&page.texture];
+        const glm::ivec2 size = page.texture.Size();
+        if (used.area > size.x * size.y * kMostInUseToRetire || (least && used.area >= leastInUse)) continue;
+        // What moves off must fit below what the other pages hold, or it would need a page as large.
+        float room = 0;
+        for (const Page& other : pages_) {
+            const int below = other.texture.Size().y - other.packer.Depth();
+            if (&other != &page && below >= used.tallest) room += other.texture.Size().x * below;
+        }
+        if (used.area <= room) std::tie(least, leastInUse) = std::pair(&page, used.area);
+    }
+    if (least) {
+        const glm::ivec2 size = least->texture.Size();
+        Log::Debug("textures: retiring a page of which {:.0f}% is in use", leastInUse * 100 / (size.x * size.y));
+    }
+    return least;
+}
+
 void TextureStore::Drop(const GlTexture& texture) {
-    std::erase_if(slots_, [&](const auto& entry) { return entry.second.texture == &texture; });
+    if (retiring_ && &retiring_->texture == &texture) retiring_ = nullptr;
+    std::erase_if(slots_, [&](const auto& entry) { return entry.second.slot.texture == &texture; });
     std::erase_if(families_, [&](const auto& entry) { return &entry.second->texture == &texture; });
     lastDrawn_.erase(&texture);
     bytes_ -= ByteCountOf(texture);
@@ -116,10 +177,20 @@ void TextureStore::Drop(const GlTexture& texture) {
 
 void TextureStore::Provide(std::span<const Need> needs, bool exact) {
     std::vector<Need> missing;
+    std::vector<Need> moving;
     for (const Need& need : needs) {
-        const auto slot = slots_.find(need.picture);
-        if (slot != slots_.end()) lastDrawn_[slot->second.texture] = frame_;
-        if (slot != slots_.end() && slot->second.detail >= need.detail) continue;
+        const auto found = slots_.find(need.picture);
+        if (found != slots_.end()) {
+            Stored& stored = found->second;
+            stored.drawn = lastDrawn_[stored.slot.texture] = frame_;
+            if (stored.slot.detail >= need.detail) {
+                if (retiring_ && stored.slot.texture == &retiring_->texture) {
+                    moving.push_back({need.picture, stored.slot.detail});
+                    if (!need.picture->glyph) decoder_.Hurry(*need.picture, stored.slot.detail);
+                }
+                continue;
+            }
+        }
         if (!need.picture->glyph) decoder_.Hurry(*need.picture, need.detail);
         missing.push_back(need);
     }
@@ -128,21 +199,41 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
     const bool isScenesFirstFrame = !essentialBytes_;
     // The workers begin with the picture that was hurried last, so they and this loop meet in the middle.
     for (const auto [picture, detail] : missing) {
-        const auto slot = slots_.find(picture);
-        const bool isStored = slot != slots_.end();
-        if (isStored && slot->second.detail >= detail) continue;
+        const auto found = slots_.find(picture);
+        const bool isStored = found != slots_.end();
+        if (isStored && found->second.slot.detail >= detail) continue;
         std::optional<Texels> texels = decoder_.TryTake(*picture, isStored || exact ? detail : Detail::Half);
         const bool mustWait = exact || (!isStored && (isScenesFirstFrame || picture->glyph));
         if (!texels && mustWait) texels = decoder_.Take(*picture, detail);
-        if (texels) lastDrawn_[(slots_[picture] = Store(*picture, *texels)).texture] = frame_;
+        if (!texels) continue;
+        Stored& stored = slots_[picture];
+        stored.slot = Store(*picture, *texels);
+        stored.drawn = lastDrawn_[stored.slot.texture] = frame_;
     }
+    MoveOffRetiring(moving, exact);
     if (!essentialBytes_) essentialBytes_ = bytes_;
-    if (!missing.empty()) decoder_.TrimHeapWhenIdle();
+    if (!missing.empty() || !moving.empty()) decoder_.TrimHeapWhenIdle();
+}
+
+void TextureStore::MoveOffRetiring(std::span<const Need> moving, bool exact) {
+    int letters = 0;
+    for (const auto [picture, detail] : moving) {
+        std::optional<Texels> texels;
+        if (exact || (picture->glyph && letters++ < kMostLettersMoved)) {
+            texels = decoder_.Take(*picture, detail);
+        } else if (!picture->glyph) {
+            texels = decoder_.TryTake(*picture, detail);
+        }
+        if (!texels) continue;
+        Stored& stored = slots_.at(picture);
+        stored.slot = Store(*picture, *texels);
+        lastDrawn_[stored.slot.texture] = frame_;
+    }
 }
 
 const TextureStore::Slot* TextureStore::Find(const Picture& picture) const {
-    const auto slot = slots_.find(&picture);
-    return slot == slots_.end() ? nullptr : &slot->second;
+    const auto found = slots_.find(&picture);
+    return found == slots_.end() ? nullptr : &found->second.slot;
 }
 
 TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
@@ -154,6 +245,7 @@ TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
 
 TextureStore::Page& TextureStore::AddPage() {
     Count(pages_.emplace_back(pages_.empty() ? kFirstPageSize : kLaterPageSize).texture);
+    Log::Debug("textures: page {} added, {} MiB in all", pages_.size(), bytes_ >> 20);
     return pages_.back();
 }
 
@@ -169,12 +261,13 @@ TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& tex
         return Write(Count(singles_.emplace_back(size, Texels::kLevels)), {0, 0}, texels);
     }
     Page*& family = families_[FamilyOf(picture)];
-    if (family) {
+    if (family && family != retiring_) {
         if (const auto place = family->packer.Place(size)) return Write(family->texture, *place, texels);
     }
     // A new family goes where the scene's latest pictures went, and so does one that has outgrown its page: the
     // members still to come follow, rather than fill what gaps its page has left.
     for (Page& page : std::views::reverse(pages_)) {
+        if (&page == retiring_) continue;
         if (const auto place = page.packer.Place(size)) {
             family = &page;
             return Write(page.texture, *place, texels);

@@ -56,10 +56,21 @@ private:
         Slot white;
     };
 
+    /// A picture that is stored, and the frame that last drew it.
+    struct Stored {
+        Slot slot;
+        uint64_t drawn = 0;
+    };
+
     void Clear();
     /// Lets go of the page after the first, or the texture of one picture, that has gone undrawn the longest, if the
     /// last frame did not draw from it.
     bool DropLeastRecentlyDrawn();
+    /// The page after the first on which the least has been drawn of late, if that is little enough to move off it.
+    Page* PageToRetire();
+    /// Moves what is in sight on the page being retired onto the others, as it comes from the workers, or at once
+    /// if `exact`.
+    void MoveOffRetiring(std::span<const Need> moving, bool exact);
     void Drop(const GlTexture& texture);
     Page& AddPage();
     GlTexture& Count(GlTexture& texture);
@@ -69,7 +80,9 @@ private:
     PictureDecoder decoder_;
     std::list<Page> pages_;
     std::list<GlTexture> singles_;
-    std::unordered_map<const Picture*, Slot> slots_;
+    std::unordered_map<const Picture*, Stored> slots_;
+    /// A page that takes nothing new: what is drawn from it moves off, and once it is no longer drawn it goes.
+    Page* retiring_ = nullptr;
     /// The page on which each family's latest members went.
     std::unordered_map<std::string, Page*> families_;
     /// The frame that last drew from each texture.

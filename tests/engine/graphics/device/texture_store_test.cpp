@@ -25,6 +25,33 @@ TEST(TextureStore, MakesRoomFromWhatWentUndrawnTheLongest) {
     EXPECT_TRUE(std::ranges::any_of(passing, [&](const Picture& picture) { return !store.Find(picture); }));
 }
 
+TEST(TextureStore, EmptiesAPageStillDrawnFromRatherThanStartAfresh) {
+    const Window window({.offscreen = true});
+    TextureStore store;
+    const Picture& fish = *Sprite::Load("tests/fish").SourcePicture();
+    // As a view sweeps across a large scene, each picture is in sight for a few frames, and a few of them stay, spread
+    // over the pages, so that each page is still drawn from when they outgrow their budget.
+    const std::vector<Picture> passing(300, fish);
+    std::vector<TextureStore::Need> kept;
+    std::vector<TextureStore::Need> lastDrawn;
+    size_t most = 0;
+    for (size_t i = 0; i < passing.size(); ++i) {
+        std::vector<TextureStore::Need> needs = kept;
+        needs.push_back({&passing[i], Detail::Full});
+        for (int frame = 0; frame < 4; ++frame) {
+            store.BeginFrame(720);
+            for (const TextureStore::Need& need : lastDrawn) {
+                ASSERT_TRUE(store.Find(*need.picture)) << "started afresh at picture " << i;
+            }
+            store.Provide(needs, true);
+            lastDrawn = needs;
+            most = std::max(most, store.ByteCount());
+        }
+        if (i >= 40 && i <= 80 && i % 7 == 0) kept.push_back(needs.back());
+    }
+    EXPECT_LT(most, 90 << 20);
+}
+
 TEST(TextureStore, KeepsAFamilyTogetherOnceItOutgrowsItsPage) {
     const Window window({.offscreen = true});
     TextureStore store;
