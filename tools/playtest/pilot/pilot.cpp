@@ -110,6 +110,11 @@ void Pilot::Plan(Player& fish) {
     const Senses& senses = memory_.senses.emplace(fish, memory_.hints);
     WatchProgress(fish);
     std::vector<Aim> aims = ListAims(fish);
+    // Against the clock, growing is no reason to be late: food that is only for that gives way to the goal, or to the
+    // crystal that opens the way there.
+    if (LevelManager::Instance->isTimedLevel) {
+        std::erase_if(aims, [](const Aim& aim) { return aim.worth <= kWorthOfGrowth + kSnackDistance * 10; });
+    }
     const bool hasWork = !aims.empty();
     std::erase_if(memory_.shelved, [](const Shelved& shelved) { return Time::Now() > shelved.until; });
     std::erase_if(aims, [&](const Aim& aim) {
