@@ -118,10 +118,12 @@ bool IsAbilityReady() {
     return ButtonOf(std::nullopt).has_value();
 }
 
+std::optional<Vec2> ClawToUse(const Player& fish, const Intent& intent, const Senses& senses) {
+    return ShouldGrab(fish, intent, senses) ? ButtonOf(StatType::Secondary) : std::nullopt;
+}
+
 std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart) {
-    if (ShouldGrab(fish, intent, senses)) {
-        if (const auto claw = ButtonOf(StatType::Secondary)) return claw;
-    }
+    if (const auto claw = ClawToUse(fish, intent, senses)) return claw;
     if (NeedsItsWayAbout(fish, intent, senses, chart)) return ButtonOf(StatType::Primary);
     if (!WouldHelp(fish, intent, senses, chart)) return std::nullopt;
     return ButtonOf(std::nullopt);

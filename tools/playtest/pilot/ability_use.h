@@ -21,5 +21,8 @@ bool WouldSinkIntoHazard(const Player& fish, Vec2 point, const Senses& senses, c
 bool IsAbilityReady();
 /// Where on the screen to tap for an ability that would help now, if any would.
 std::optional<Vec2> AbilityToUse(const Player& fish, const Intent& intent, const Senses& senses, const Chart& chart);
+/// The claw's button, if it should close now. A hunter goes through the claw's reach within a few frames, so this is
+/// asked every frame.
+std::optional<Vec2> ClawToUse(const Player& fish, const Intent& intent, const Senses& senses);
 
 }  // namespace kelvarra

@@ -88,8 +88,8 @@ void Pilot::Play(float seconds, const std::function<bool()>& isDone) {
             const Vec2 heading = ChooseHeading(*fish, WantedHeading(*fish), quarry, *memory_.senses, memory_.chart);
             if (!game_.GetHands().Steer(heading)) {
                 memory_.progressedAt = memory_.stepBegan = Time::Now();
-            } else if (isDue) {
-                UseAbilities(*fish, heading);
+            } else {
+                UseAbilities(*fish, heading, isDue);
             }
         }
         if (isDue) AnswerPrompts();
@@ -110,6 +110,11 @@ void Pilot::Plan(Player& fish) {
     const Senses& senses = memory_.senses.emplace(fish, memory_.hints);
     WatchProgress(fish);
     std::vector<Aim> aims = ListAims(fish);
+    // Against the clock, growing is no reason to be late: food that is only for that gives way to the goal, or to the
+    // crystal that opens the way there.
+    if (LevelManager::Instance->isTimedLevel) {
+        std::erase_if(aims, [](const Aim& aim) { return aim.worth <= kWorthOfGrowth + kSnackDistance * 10; });
+    }
     const bool hasWork = !aims.empty();
     std::erase_if(memory_.shelved, [](const Shelved& shelved) { return Time::Now() > shelved.until; });
     std::erase_if(aims, [&](const Aim& aim) {
@@ -333,11 +338,12 @@ Vec2 Pilot::WantedHeading(const Player& fish) const {
     return Normalized(direction - drift / 25.f);
 }
 
-void Pilot::UseAbilities(const Player& fish, Vec2 heading) {
+void Pilot::UseAbilities(const Player& fish, Vec2 heading, bool isDue) {
     const Ref<SceneObject> prey = memory_.aim && memory_.aim->kind == Aim::Kind::Bite ? memory_.aim->object : nullptr;
-    if (const auto button = AbilityToUse(fish, {prey, heading, memory_.hints.hurry}, *memory_.senses, memory_.chart)) {
-        game_.GetHands().Tap(*button);
-    }
+    const Intent intent{prey, heading, memory_.hints.hurry};
+    const auto button =
+        isDue ? AbilityToUse(fish, intent, *memory_.senses, memory_.chart) : ClawToUse(fish, intent, *memory_.senses);
+    if (button) game_.GetHands().Tap(*button);
 }
 
 }  // namespace kelvarra

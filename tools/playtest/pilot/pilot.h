@@ -58,7 +58,8 @@ private:
     bool IsUpstream(const Player& fish, const Aim& aim) const;
     void WatchProgress(const Player& fish);
     Vec2 WantedHeading(const Player& fish) const;
-    void UseAbilities(const Player& fish, Vec2 heading);
+    /// The claw is watched every frame, the rest when the pilot plans.
+    void UseAbilities(const Player& fish, Vec2 heading, bool isDue);
 
     GameRun& game_;
     Memory memory_;
