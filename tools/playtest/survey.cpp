@@ -7,6 +7,7 @@
 
 #include "creatures/life/destructible.h"
 #include "engine/animation/animator.h"
+#include "engine/command_line.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/layer_table.h"
@@ -166,11 +167,15 @@ void SurveyOpenLevel(GameRun& game, const std::string& key, std::vector<std::str
 
 void SurveyLevels(GameRun& game, const Words& arguments) {
     std::vector<std::string> problems;
+    int surveyed = 0;
     for (const ListedLevel& level : ListLevels()) {
         if (level.kind == "endless" || (!arguments.empty() && level.key != arguments[0])) continue;
         OpenLevel(game, {level.key});
         SurveyOpenLevel(game, level.key, problems);
+        ++surveyed;
     }
+    // A misspelt name would otherwise survey nothing, and pass.
+    if (surveyed == 0) throw UsageError("no level of the campaign is called " + arguments.at(0));
     if (!problems.empty())
         throw PlaytestFailure(fmt::format("expected sound levels, found:\n{}", fmt::join(problems, "\n")));
 }

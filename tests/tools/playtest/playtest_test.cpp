@@ -51,8 +51,8 @@ TEST(Playtest, AFailureGivesItsLineWhatWasExpectedAndWhatWasFound) {
 }
 
 TEST(Playtest, ABadScriptIsNotAFailureOfTheGame) {
-    for (const char* script :
-         {"swim 3", "wait", "wait soon", "tap \"Open", "print mood", "wait 0\nset A 1", "key Nope"}) {
+    for (const char* script : {"swim 3", "wait", "wait soon", "tap \"Open", "print mood", "wait 0\nset A 1", "key Nope",
+                               "survey \"Sponge Gardens\""}) {
         EXPECT_THAT([&] { Play(script); }, ThrowsMessage<UsageError>(HasSubstr("script:"))) << script;
     }
 }
