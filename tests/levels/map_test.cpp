@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "levels/map/levels_map.h"
 #include "levels/map/water_name.h"
@@ -200,6 +201,32 @@ TEST_F(MapTest, WhereTheTokenStopsNoLevelInSightLiesUnderTheMapsControls) {
             // Until the bar is up and the view has come to rest.
             RunFor(3);
             EXPECT_EQ(NodeObstacle(), "") << "standing on " << Standing();
+        }
+    }
+}
+
+TEST_F(MapTest, TheHomeTilesWordsKeepClearOfTheScreensEdgeAndOfOneAnother) {
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Start();
+        Screen::SetSize(size);
+        OpenHome();
+        const Bounds screen = Bounds::Around(Vec2(0), Screen::CanvasSize() - Vec2(2 * 8));
+        std::vector<Ref<Label>> words;
+        for (const Ref<Label>& label : World::FindAll<Label>()) {
+            const std::string path = label->Object().Path();
+            if (path.find("Left tiles/") != std::string::npos || path.find("Right tiles/") != std::string::npos)
+                words.push_back(label);
+        }
+        ASSERT_GE(words.size(), 7u);
+        for (const Ref<Label>& word : words) {
+            const Bounds box = word->CanvasBox();
+            EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << word->Object().Path();
+            for (const Ref<Label>& other : words) {
+                if (other != word)
+                    EXPECT_FALSE(box.Overlaps(other->CanvasBox()))
+                        << word->Object().Path() << " and " << other->Object().Path();
+            }
         }
     }
 }
