@@ -57,7 +57,9 @@ void MapCamera::SetPosition(Vec2 position) {
 
 void MapCamera::KeepLevelsClear() {
     const Ref<CameraFollow> follow = camera->Find<CameraFollow>();
-    if (!follow || !ScreenPlayer::Instance || !LevelsMap::Instance || !WaypointsMover::Instance) return;
+    if (!follow || !ScreenPlayer::Instance || !ScreenPlayer::Instance->characterContainer || !LevelsMap::Instance ||
+        !WaypointsMover::Instance)
+        return;
     SceneObject& token = *ScreenPlayer::Instance->characterContainer;
     const std::optional<Vec2> applied = follow->OffsetOf(token);
     if (!applied) return;
