@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/flow/game_manager.h"
 #include "core/flow/screen_class.h"
 #include "core/saves/local_repository.h"
@@ -8,10 +10,12 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/world_text.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_element.h"
 #include "levels/map/levels_map.h"
 #include "levels/map/water_name.h"
@@ -94,6 +98,38 @@ protected:
         return "";
     }
 
+    /// A level on the screen that a control or a caption of the map's bar lies over, so that a tap there misses it.
+    static std::string NodeObstacle() {
+        const Camera& camera = *Camera::Main();
+        const Bounds screen = Bounds::Around(Vec2(0), Screen::CanvasSize());
+        std::vector<const Widget*> over;
+        // The level's records fold away, and where they open by themselves, on a boss, the next water is still shut.
+        for (const Interface::Shown& shown : Interface::Controls()) {
+            const Ref<UiElement> element = shown.widget->Object().FindInParents<UiElement>();
+            if (!element || element->ElementName() != "StagePanel") over.push_back(&*shown.widget);
+        }
+        // The boosters' caption goes with them.
+        const bool boosters = std::ranges::any_of(
+            over, [](const Widget* widget) { return widget->Object().Path().find("Boosters/") != std::string::npos; });
+        if (boosters) over.push_back(&World::FindNamed("Boosters/Heading")->Get<Widget>());
+        for (const Ref<MapLevel>& node : LevelsMap::Instance->GetMapLevels()) {
+            // Beside a boss the next water is shut, and its levels, which a tap cannot open, may peek in at the corner
+            // under the gate.
+            const Level& standing = *LevelsMap::CharacterLevel->level;
+            const bool completed = node->levelProgress && node->levelProgress->isCompleted;
+            if (standing.isBoss && node->level->actKey != standing.actKey && !completed) continue;
+            const Bounds world = node->Get<Collider>().WorldBounds();
+            const Bounds place{camera.WorldToCanvas(world.min), camera.WorldToCanvas(world.max)};
+            // One that is more off the screen than on it is not in sight.
+            const Vec2 shown = place.Intersection(screen).Size();
+            if (shown.x * shown.y < place.Size().x * place.Size().y / 2) continue;
+            for (const Widget* widget : over) {
+                if (widget->CanvasBox().Overlaps(place)) return node->Key() + " lies under " + widget->Object().Path();
+            }
+        }
+        return "";
+    }
+
     static std::string Standing() { return LevelsMap::CharacterLevel->Key(); }
     static SceneObject& Fish() { return *ScreenPlayer::Instance->characterContainer; }
 };
@@ -139,6 +175,59 @@ TEST_F(MapTest, TheWatersNameReadsWholeBesideTheButtonsAllTheWayAlong) {
         EXPECT_TRUE(std::ranges::all_of(World::FindAll<WaterName>(), [](const auto& name) {
             return name->Shown() == 0;
         })) << "no water's name at home";
+    }
+}
+
+TEST_F(MapTest, WhereTheTokenStopsNoLevelInSightLiesUnderTheMapsControls) {
+    Start();
+    std::map<int, std::string> keys;
+    for (const Ref<Level>& level : Resources::LoadAll<Level>("levels")) {
+        if (level->levelIndex >= 1) keys[level->levelIndex] = level->levelKey;
+    }
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        // After each level the token swims on to the next, and the map comes to rest there.
+        for (const auto& [count, key] : keys) {
+            // On a save of its own, with just those levels behind it.
+            Stop();
+            for (const auto& file : std::filesystem::directory_iterator(saves.Path()))
+                std::filesystem::remove_all(file);
+            StartAfter(count);
+            Screen::SetSize(size);
+            GameSettings::LastPlayedLevel = key;
+            GameSettings::LastCompletedLevel = key;
+            OpenMap();
+            RunUntil([] { return !WaypointsMover::Instance->IsMoving(); }, 30);
+            // Until the bar is up and the view has come to rest.
+            RunFor(3);
+            EXPECT_EQ(NodeObstacle(), "") << "standing on " << Standing();
+        }
+    }
+}
+
+TEST_F(MapTest, TheHomeTilesWordsKeepClearOfTheScreensEdgeAndOfOneAnother) {
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Start();
+        Screen::SetSize(size);
+        OpenHome();
+        const Bounds screen = Bounds::Around(Vec2(0), Screen::CanvasSize() - Vec2(2 * 8));
+        std::vector<Ref<Label>> words;
+        for (const Ref<Label>& label : World::FindAll<Label>()) {
+            const std::string path = label->Object().Path();
+            if (path.find("Left tiles/") != std::string::npos || path.find("Right tiles/") != std::string::npos)
+                words.push_back(label);
+        }
+        ASSERT_GE(words.size(), 7u);
+        for (const Ref<Label>& word : words) {
+            const Bounds box = word->CanvasBox();
+            EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << word->Object().Path();
+            for (const Ref<Label>& other : words) {
+                if (other != word)
+                    EXPECT_FALSE(box.Overlaps(other->CanvasBox()))
+                        << word->Object().Path() << " and " << other->Object().Path();
+            }
+        }
     }
 }
 

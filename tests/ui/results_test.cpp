@@ -4,9 +4,12 @@
 #include "core/wallet/currency_manager.h"
 #include "creatures/life/player_life.h"
 #include "engine/data/resources.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/popup.h"
 #include "engine/ui/ui_element.h"
 #include "levels/effects/currency_effect.h"
 #include "levels/effects/effect_manager.h"
@@ -207,6 +210,29 @@ TEST_F(ResultsTest, AGrantFliesToItsCounterInAtMostFiftyIcons) {
         RunFor(1.1f);
         EXPECT_EQ(flying(), 0);
         EXPECT_EQ(The<Label>("Stats/Gems/Amount").Text(), std::to_string(CurrencyManager::Gems()));
+    }
+}
+
+TEST_F(ResultsTest, TheNewsOfAnAchievementLeavesTheTitleAndTheCountersInSight) {
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720), Vec2(2520, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Stop();
+        Prepare("", "type: Damaged");
+        Screen::SetSize(size);
+        Play();
+        Goal::OnGoalCompleted.Raise();
+        Ref<Popup> notice;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto shown = World::FindAll<Popup>();
+                if (!shown.empty()) notice = shown.front();
+                return notice && notice->Get<UiElement>().IsVisible();
+            },
+            5));
+        const Bounds news = notice->Get<Widget>().CanvasBox();
+        for (const char* sight : {"Highscore Panel/Ribbon", "Stats/Coins", "Stats/Gems", "Characters"}) {
+            EXPECT_FALSE(news.Overlaps(The<Widget>(sight).CanvasBox())) << "covers " << sight;
+        }
     }
 }
 

@@ -122,6 +122,12 @@ bool CameraFollow::IsFollowing(const SceneObject& target) const {
     return std::ranges::any_of(targets_, [&](const Target& entry) { return entry.object == &target; });
 }
 
+std::optional<Vec2> CameraFollow::OffsetOf(const SceneObject& target) const {
+    const auto known = std::ranges::find_if(targets_, [&](const Target& entry) { return entry.object == &target; });
+    if (known == targets_.end()) return std::nullopt;
+    return known->offset;
+}
+
 void CameraFollow::Shake(CameraShake preset) {
     if (ReachOf(shake_, shakeLeft_) > PresetOf(preset).reach) return;
     shake_ = preset;

@@ -38,6 +38,8 @@ public:
     /// Makes `target` the only one.
     void Follow(SceneObject& target, Vec2 weight = Vec2(1));
     bool IsFollowing(const SceneObject& target) const;
+    /// What is added to the target's place; empty when it is not a target.
+    std::optional<Vec2> OffsetOf(const SceneObject& target) const;
     /// Skips the way to the targets, at the end of this frame.
     void Snap() { snap_ = true; }
 
