@@ -217,6 +217,7 @@ const std::map<std::string, std::function<std::string(const std::string&)>> kFam
     {"active", CountActive},
     {"on", [](const std::string& name) { return Text(FirstCalled(name).Get<Toggle>().IsOn()); }},
     {"scaleX", [](const std::string& name) { return Text(FirstCalled(name).LocalScale().x); }},
+    {"mirrored", [](const std::string& name) { return Text(FirstCalled(name).Matrix().IsMirrored()); }},
     {"boss", BossState},
     {"music", IsMusicPlaying},
     {"quest", IsQuestCompleted},

@@ -56,6 +56,8 @@ void HomeButton::HomeClick() {
     // A page may have been opened over the map, and then the fish is still out there.
     const bool onMap = GameManager::GetViewState() == ViewState::Map || !LevelsMap::Instance->IsTokenParked();
     onMap ? ReturnFromMap() : ShowHome();
+    // Whatever page had put the fish away, they are back with the camera.
+    ScreenPlayer::Instance->SetShown(true);
     ScreenPlayer::Instance->TakeCamera();
 }
 

@@ -86,6 +86,7 @@ void ScreenPlayer::Describe(Schema<ScreenPlayer>& type) {
     type.Operation("MoveEffects", &ScreenPlayer::MoveEffects);
     type.Operation("SetSize", &ScreenPlayer::SetSize);
     type.Operation("CameraOffsetX", &ScreenPlayer::CameraOffsetX);
+    type.Operation("SetShown", &ScreenPlayer::SetShown);
 }
 
 void ScreenPlayer::OnWake() {
@@ -135,6 +136,10 @@ void ScreenPlayer::Face(Vec2 direction) const {
     const Vec2 size = glm::abs(characterContainer->LocalScale());
     characterContainer->SetLocalScale({size.x * side, size.y});
     characterContainer->SetLocalRotation(direction == Vec2(0) ? 0 : WrapAngle(AngleOf(direction * side)));
+}
+
+void ScreenPlayer::SetShown(bool shown) const {
+    characterContainer->SetActive(shown);
 }
 
 void ScreenPlayer::LevelOut() const {

@@ -58,6 +58,8 @@ public:
     void FrameView() const;
     /// Does nothing during the friend tutorial.
     void CameraOffsetX(float offset) const;
+    /// Puts both fish out of sight, or back, as for a page that needs the reef behind it clear.
+    void SetShown(bool shown) const;
 
     static void Describe(Schema<ScreenPlayer>& type);
 
