@@ -75,10 +75,7 @@ void TextureStore::BeginFrame(int screenHeight) {
     budget_ = isCoarse ? kCoarseBudget : kFineBudget;
     ++frame_;
     if (!essentialBytes_) return;
-    if (retiring_) {
-        const auto drawn = lastDrawn_.find(&retiring_->texture);
-        if (drawn == lastDrawn_.end() || drawn->second + 1 < frame_) Drop(retiring_->texture);
-    }
+    if (retiring_ && LastDrawn(retiring_->texture) + 1 < frame_) Drop(retiring_->texture);
     const size_t limit = std::max(budget_, *essentialBytes_ + budget_ / 2);
     while (bytes_ > limit && DropLeastRecentlyDrawn()) continue;
     if (bytes_ <= limit) return;
@@ -120,14 +117,18 @@ bool TextureStore::DropLeastRecentlyDrawn() {
     const GlTexture* oldest = nullptr;
     uint64_t oldestFrame = frame_ - 1;
     const auto consider = [&](const GlTexture& texture) {
-        const auto found = lastDrawn_.find(&texture);
-        const uint64_t drawn = found == lastDrawn_.end() ? 0 : found->second;
+        const uint64_t drawn = LastDrawn(texture);
         if (drawn < oldestFrame) std::tie(oldest, oldestFrame) = std::pair(&texture, drawn);
     };
     for (const Page& page : pages_ | std::views::drop(1)) consider(page.texture);
     for (const GlTexture& single : singles_) consider(single);
     if (oldest) Drop(*oldest);
     return oldest != nullptr;
+}
+
+uint64_t TextureStore::LastDrawn(const GlTexture& texture) const {
+    const auto found = lastDrawn_.find(&texture);
+    return found == lastDrawn_.end() ? 0 : found->second;
 }
 
 TextureStore::Page* TextureStore::PageToRetire() {

@@ -66,6 +66,8 @@ private:
     /// Lets go of the page after the first, or the texture of one picture, that has gone undrawn the longest, if the
     /// last frame did not draw from it.
     bool DropLeastRecentlyDrawn();
+    /// The frame that last drew from the texture; 0 if none has.
+    uint64_t LastDrawn(const GlTexture& texture) const;
     /// The page after the first on which the least has been drawn of late, if that is little enough to move off it.
     Page* PageToRetire();
     /// Moves what is in sight on the page being retired onto the others, as it comes from the workers, or at once
