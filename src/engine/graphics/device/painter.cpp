@@ -82,6 +82,12 @@ public:
 
     glm::ivec2 Size() const { return size_; }
 
+    void ExpectNewScene() {
+        store.ExpectNewScene();
+        // Most scenes never warp time: the copy of the screen that it reads is made again when one does.
+        screen_.reset();
+    }
+
     void Prepare(const DrawList& list, bool exact) {
         size_ = list.ScreenSize();
         background_ = list.Background();
@@ -154,7 +160,7 @@ Bitmap Painter::PaintBitmap() {
 }
 
 void Painter::ExpectNewScene() {
-    device_->store.ExpectNewScene();
+    device_->ExpectNewScene();
 }
 
 int Painter::DrawCalls() const {
