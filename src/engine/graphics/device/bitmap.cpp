@@ -1,7 +1,6 @@
 #include "engine/graphics/device/bitmap.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -12,12 +11,14 @@
 namespace kelvarra {
 
 Bitmap ToBitmap(SDL_Surface& surface) {
-    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) throw std::runtime_error(SDL_GetError());
-    Bitmap bitmap({rgba->w, rgba->h});
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                    rgba->w * sizeof(Bitmap::Pixel));
+    // Converted straight into the bitmap: a converted copy on the way would hold the whole picture once more. What a
+    // colour key hides comes out as transparent black.
+    Bitmap bitmap({surface.w, surface.h});
+    const Surface into(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Data(), surface.w, surface.h, 32,
+                                                          surface.w * sizeof(Bitmap::Pixel), SDL_PIXELFORMAT_RGBA32));
+    if (!into || SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE) != 0 ||
+        SDL_BlitSurface(&surface, nullptr, into.get(), nullptr) != 0) {
+        throw std::runtime_error(SDL_GetError());
     }
     return bitmap;
 }

@@ -53,8 +53,10 @@ Texels Texels::Decode(const Picture& picture, Detail detail) {
     if (detail == Detail::Full || picture.glyph || size.x * size.y < kSmallestHalvedArea) {
         return Framed(bitmap, size, Detail::Full);
     }
-    // It will be shown at about a texel to a pixel, where filtering softens it the most.
-    return Framed(bitmap.Halved().Sharpened(), size / 2.f, Detail::Half);
+    // It will be shown at about a texel to a pixel, where filtering softens it the most. The whole picture goes
+    // before the half is framed.
+    bitmap = bitmap.Halved().Sharpened();
+    return Framed(bitmap, size / 2.f, Detail::Half);
 }
 
 Texels Texels::White() {
