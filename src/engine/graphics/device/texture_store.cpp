@@ -11,9 +11,10 @@ namespace {
 
 constexpr int kPageWidth = 2048;
 /// Most scenes fit on the first page, so that what they draw together lies together: it holds what a level comes to
-/// draw in play, in the usual detail of a small screen. The pages after it take what does not, and are shorter, since
-/// the software rasteriser keeps every texel of a texture in memory whether it is used or not.
-constexpr glm::ivec2 kFirstPageSize{kPageWidth, 3072};
+/// draw in play, in the usual detail of a small screen, a boss shown in its opening included. The pages after it take
+/// what does not, and are shorter, since the software rasteriser keeps every texel of a texture in memory whether it
+/// is used or not.
+constexpr glm::ivec2 kFirstPageSize{kPageWidth, 3584};
 constexpr glm::ivec2 kLaterPageSize{kPageWidth, 1024};
 /// Larger pictures are textures of their own, rather than crowd others off the first page.
 constexpr glm::ivec2 kLargestPacked{kPageWidth / 2, kLaterPageSize.y};
