@@ -10,13 +10,14 @@ namespace kelvarra {
 namespace {
 
 constexpr int kPageWidth = 2048;
-/// Most scenes fit on the first page, so that what they draw together lies together: it holds what a level comes to
-/// draw in play, in the usual detail of a small screen, a boss shown in its opening included. The pages after it take
-/// what does not, and are shorter, since the software rasteriser keeps every texel of a texture in memory whether it
-/// is used or not.
-constexpr glm::ivec2 kFirstPageSize{kPageWidth, 3584};
+/// Most scenes fit on the first texture, so that what they draw together lies together: it holds what a level comes
+/// to draw in play, in the usual detail of a small screen, a boss shown in its opening included. It is shared by
+/// pages as tall as the later ones, the last taking what is left over, so that as what is in sight changes, a part of
+/// it can be emptied and filled again. The later pages take what does not fit, and are kept short, since the software
+/// rasteriser keeps every texel of a texture in memory whether it is used or not.
+constexpr glm::ivec2 kFirstTextureSize{kPageWidth, 3584};
 constexpr glm::ivec2 kLaterPageSize{kPageWidth, 1024};
-/// Larger pictures are textures of their own, rather than crowd others off the first page.
+/// Larger pictures are textures of their own, rather than crowd others off the first texture.
 constexpr glm::ivec2 kLargestPacked{kPageWidth / 2, kLaterPageSize.y};
 constexpr int kTallestCoarseScreen = 900;
 constexpr size_t kCoarseBudget = 56 << 20;
@@ -31,10 +32,6 @@ constexpr int kMostLettersMoved = 32;
 /// With its mipmaps.
 size_t ByteCountOf(glm::ivec2 size) {
     return sizeof(Bitmap::Pixel) * size.x * size.y * 4 / 3;
-}
-
-size_t ByteCountOf(const GlTexture& texture) {
-    return ByteCountOf(texture.Size());
 }
 
 TextureStore::Slot Write(const GlTexture& texture, glm::ivec2 topLeft, const Texels& texels) {
@@ -60,14 +57,15 @@ std::string FamilyOf(const Picture& picture) {
 
 }  // namespace
 
-TextureStore::Page::Page(glm::ivec2 size) : texture(size, Texels::kLevels), packer(size) {
+TextureStore::Page::Page(std::shared_ptr<const GlTexture> texture, int top, int rows)
+    : texture(std::move(texture)), top(top), rows(rows), packer({0, 0}) {
     Empty();
 }
 
 void TextureStore::Page::Empty() {
-    packer = SkylinePacker(texture.Size());
+    packer = SkylinePacker({texture->Size().x, rows});
     const Texels texels = Texels::White();
-    white = Write(texture, *packer.Place(texels.Size()), texels);
+    white = Write(*texture, glm::ivec2(0, top) + *packer.Place(texels.Size()), texels);
 }
 
 void TextureStore::BeginFrame(int screenHeight) {
@@ -75,16 +73,18 @@ void TextureStore::BeginFrame(int screenHeight) {
     decoder_.SetUsualDetail(isCoarse ? Detail::Half : Detail::Full);
     budget_ = isCoarse ? kCoarseBudget : kFineBudget;
     ++frame_;
+    limit_ = std::max(budget_, essentialBytes_.value_or(0) + budget_ / 4);
     if (!essentialBytes_) return;
-    if (retiring_ && LastDrawn(retiring_->texture) + 1 < frame_) Drop(retiring_->texture);
-    const size_t limit = std::max(budget_, *essentialBytes_ + budget_ / 2);
-    while (bytes_ > limit && DropLeastRecentlyDrawn()) continue;
-    if (bytes_ <= limit) return;
+    if (retiring_ && retiring_->drawn + 1 < frame_) Drop(*retiring_);
+    while (bytes_ > limit_ && DropLeastRecentlyDrawn()) continue;
     // Every page is still drawn from, as when a view sweeps across a large scene. Starting afresh would have all that
     // is in sight decoded again at once, a stall that a player sees: instead, what is in sight on the page used the
-    // least moves off it as the workers decode it again, and the page goes once nothing is drawn from it.
+    // least moves off it as the workers decode it again, and the page goes once nothing is drawn from it. This begins
+    // a page short of the limit, so that a view that keeps moving fills again what has been emptied rather than
+    // pages added past it.
+    if (bytes_ + ByteCountOf(kLaterPageSize) <= limit_) return;
     if (!retiring_) retiring_ = PageToRetire();
-    const size_t ceiling = limit + 2 * ByteCountOf(kLaterPageSize);
+    const size_t ceiling = limit_ + 2 * ByteCountOf(kLaterPageSize);
     if (bytes_ > ceiling) {
         Log::Debug("textures: starting afresh at {} MiB, over {} MiB", bytes_ >> 20, ceiling >> 20);
         Clear();
@@ -102,34 +102,32 @@ void TextureStore::Clear() {
     families_.clear();
     lastDrawn_.clear();
     singles_.clear();
-    bytes_ = 0;
     essentialBytes_.reset();
-    // The device frees a texture late, so one made in place of the first page would double it for a while.
-    while (pages_.size() > 1) pages_.pop_back();
+    // The device frees a texture late, so one made in place of the first would double it for a while.
+    std::erase_if(pages_, [](const Page& page) { return !page.SharesTexture(); });
+    bytes_ = pages_.empty() ? 0 : ByteCountOf(kFirstTextureSize);
     for (Page& page : pages_) {
         page.Empty();
-        Count(page.texture);
+        page.drawn = 0;
     }
     decoder_.ForgetTaken();
 }
 
 bool TextureStore::DropLeastRecentlyDrawn() {
-    // The first page holds most of the scene, and the white for plain shapes.
-    const GlTexture* oldest = nullptr;
-    uint64_t oldestFrame = frame_ - 1;
-    const auto consider = [&](const GlTexture& texture) {
-        const uint64_t drawn = LastDrawn(texture);
-        if (drawn < oldestFrame) std::tie(oldest, oldestFrame) = std::pair(&texture, drawn);
-    };
-    for (const Page& page : pages_ | std::views::drop(1)) consider(page.texture);
-    for (const GlTexture& single : singles_) consider(single);
-    if (oldest) Drop(*oldest);
-    return oldest != nullptr;
-}
-
-uint64_t TextureStore::LastDrawn(const GlTexture& texture) const {
-    const auto found = lastDrawn_.find(&texture);
-    return found == lastDrawn_.end() ? 0 : found->second;
+    Page* oldestPage = nullptr;
+    const GlTexture* oldestSingle = nullptr;
+    uint64_t oldest = frame_ - 1;
+    for (Page& page : pages_) {
+        if (!page.SharesTexture() && page.drawn < oldest) std::tie(oldestPage, oldest) = std::pair(&page, page.drawn);
+    }
+    for (const GlTexture& single : singles_) {
+        const auto found = lastDrawn_.find(&single);
+        const uint64_t drawn = found == lastDrawn_.end() ? 0 : found->second;
+        if (drawn < oldest) std::tie(oldestPage, oldestSingle, oldest) = std::tuple(nullptr, &single, drawn);
+    }
+    if (oldestPage) Drop(*oldestPage);
+    if (oldestSingle) Drop(*oldestSingle);
+    return oldestPage || oldestSingle;
 }
 
 TextureStore::Page* TextureStore::PageToRetire() {
@@ -138,43 +136,62 @@ TextureStore::Page* TextureStore::PageToRetire() {
         float area = 0;
         float tallest = 0;
     };
-    std::unordered_map<const GlTexture*, InUse> inUse;
+    std::unordered_map<const Page*, InUse> inUse;
     for (const auto& [picture, stored] : slots_) {
-        if (stored.drawn + kFramesInUse < frame_) continue;
+        if (!stored.page || stored.drawn + kFramesInUse < frame_) continue;
         const Vec2 size = glm::abs(stored.slot.extent * Vec2(stored.slot.texture->Size()));
-        InUse& onPage = inUse[stored.slot.texture];
+        InUse& onPage = inUse[stored.page];
         onPage.area += size.x * size.y;
         onPage.tallest = std::max(onPage.tallest, size.y);
     }
-    Page* least = nullptr;
-    float leastInUse = 0;
-    for (Page& page : pages_ | std::views::drop(1)) {
-        const InUse used = inUse[&page.texture];
-        const glm::ivec2 size = page.texture.Size();
-        if (used.area > size.x * size.y * kMostInUseToRetire || (least && used.area >= leastInUse)) continue;
+    const auto fitsElsewhere = [&](const Page& page, const InUse& used) {
         // What moves off must fit below what the other pages hold, or it would need a page as large.
         float room = 0;
         for (const Page& other : pages_) {
-            const int below = other.texture.Size().y - other.packer.Depth();
-            if (&other != &page && below >= used.tallest) room += other.texture.Size().x * below;
+            const bool isIdle = other.SharesTexture() && other.drawn + 1 < frame_;
+            const int rows = isIdle ? other.rows : other.RowsLeft();
+            if (&other != &page && rows >= used.tallest) room += other.texture->Size().x * rows;
         }
-        if (used.area <= room) std::tie(least, leastInUse) = std::pair(&page, used.area);
+        return used.area <= room;
+    };
+    Page* least = nullptr;
+    float leastShare = 0;
+    for (Page& page : pages_) {
+        const InUse used = inUse[&page];
+        const float share = used.area / page.Area();
+        if (share > kMostInUseToRetire || (least && share >= leastShare) || !fitsElsewhere(page, used)) continue;
+        // Emptying a part of the first texture gives room only where most of it holds what is no longer in use.
+        const float unused = page.Area() - used.area - page.texture->Size().x * page.RowsLeft();
+        if (page.SharesTexture() && unused < page.Area() / 2) continue;
+        std::tie(least, leastShare) = std::pair(&page, share);
     }
-    if (least) {
-        const glm::ivec2 size = least->texture.Size();
-        Log::Debug("textures: retiring a page of which {:.0f}% is in use", leastInUse * 100 / (size.x * size.y));
-    }
+    if (least) Log::Debug("textures: retiring a page of which {:.0f}% is in use", leastShare * 100);
     return least;
 }
 
-void TextureStore::Drop(const GlTexture& texture) {
-    if (retiring_ && &retiring_->texture == &texture) retiring_ = nullptr;
-    std::erase_if(slots_, [&](const auto& entry) { return entry.second.slot.texture == &texture; });
-    std::erase_if(families_, [&](const auto& entry) { return &entry.second->texture == &texture; });
-    lastDrawn_.erase(&texture);
-    bytes_ -= ByteCountOf(texture);
-    pages_.remove_if([&](const Page& page) { return &page.texture == &texture; });
-    singles_.remove_if([&](const GlTexture& single) { return &single == &texture; });
+void TextureStore::Drop(Page& page) {
+    if (page.SharesTexture()) return Empty(page);
+    Forget(page);
+    bytes_ -= ByteCountOf(page.texture->Size());
+    pages_.remove_if([&](const Page& each) { return &each == &page; });
+}
+
+void TextureStore::Drop(const GlTexture& single) {
+    std::erase_if(slots_, [&](const auto& entry) { return entry.second.slot.texture == &single; });
+    lastDrawn_.erase(&single);
+    bytes_ -= ByteCountOf(single.Size());
+    singles_.remove_if([&](const GlTexture& each) { return &each == &single; });
+}
+
+void TextureStore::Empty(Page& page) {
+    Forget(page);
+    page.Empty();
+}
+
+void TextureStore::Forget(const Page& page) {
+    if (retiring_ == &page) retiring_ = nullptr;
+    std::erase_if(slots_, [&](const auto& entry) { return entry.second.page == &page; });
+    std::erase_if(families_, [&](const auto& entry) { return entry.second == &page; });
 }
 
 void TextureStore::Provide(std::span<const Need> needs, bool exact) {
@@ -184,9 +201,14 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
         const auto found = slots_.find(need.picture);
         if (found != slots_.end()) {
             Stored& stored = found->second;
-            stored.drawn = lastDrawn_[stored.slot.texture] = frame_;
+            stored.drawn = frame_;
+            if (stored.page) {
+                stored.page->drawn = frame_;
+            } else {
+                lastDrawn_[stored.slot.texture] = frame_;
+            }
             if (stored.slot.detail >= need.detail) {
-                if (retiring_ && stored.slot.texture == &retiring_->texture) {
+                if (retiring_ && stored.page == retiring_) {
                     moving.push_back({need.picture, stored.slot.detail});
                     if (!need.picture->glyph) decoder_.Hurry(*need.picture, stored.slot.detail);
                 }
@@ -207,10 +229,7 @@ void TextureStore::Provide(std::span<const Need> needs, bool exact) {
         std::optional<Texels> texels = decoder_.TryTake(*picture, isStored || exact ? detail : Detail::Half);
         const bool mustWait = exact || (!isStored && (isScenesFirstFrame || picture->glyph));
         if (!texels && mustWait) texels = decoder_.Take(*picture, detail);
-        if (!texels) continue;
-        Stored& stored = slots_[picture];
-        stored.slot = Store(*picture, *texels);
-        stored.drawn = lastDrawn_[stored.slot.texture] = frame_;
+        if (texels) slots_[picture] = Store(*picture, *texels);
     }
     MoveOffRetiring(moving, exact);
     if (!essentialBytes_) essentialBytes_ = bytes_;
@@ -226,10 +245,7 @@ void TextureStore::MoveOffRetiring(std::span<const Need> moving, bool exact) {
         } else if (!picture->glyph) {
             texels = decoder_.TryTake(*picture, detail);
         }
-        if (!texels) continue;
-        Stored& stored = slots_.at(picture);
-        stored.slot = Store(*picture, *texels);
-        lastDrawn_[stored.slot.texture] = frame_;
+        if (texels) slots_[picture] = Store(*picture, *texels);
     }
 }
 
@@ -240,31 +256,49 @@ const TextureStore::Slot* TextureStore::Find(const Picture& picture) const {
 
 TextureStore::Slot TextureStore::White(const GlTexture* preferred) {
     for (const Page& page : pages_) {
-        if (&page.texture == preferred) return page.white;
+        if (page.texture.get() == preferred) return page.white;
     }
     return (pages_.empty() ? AddPage() : pages_.back()).white;
 }
 
 TextureStore::Page& TextureStore::AddPage() {
-    Count(pages_.emplace_back(pages_.empty() ? kFirstPageSize : kLaterPageSize).texture);
+    const glm::ivec2 size = pages_.empty() ? kFirstTextureSize : kLaterPageSize;
+    const auto texture = std::make_shared<const GlTexture>(size, Texels::kLevels);
+    Count(*texture);
+    for (int top = 0; top < size.y; top += kLaterPageSize.y) {
+        const int rowsLeft = size.y - top;
+        const int rows = rowsLeft < 2 * kLaterPageSize.y ? rowsLeft : kLaterPageSize.y;
+        pages_.emplace_back(texture, top, rows);
+        if (rows == rowsLeft) break;
+    }
     Log::Debug("textures: page {} added, {} MiB in all", pages_.size(), bytes_ >> 20);
     return pages_.back();
 }
 
-GlTexture& TextureStore::Count(GlTexture& texture) {
-    bytes_ += ByteCountOf(texture);
-    return texture;
+TextureStore::Page* TextureStore::IdleSharedPage() {
+    Page* idle = nullptr;
+    for (Page& page : pages_) {
+        if (page.SharesTexture() && page.drawn + 1 < frame_ && (!idle || page.drawn < idle->drawn)) idle = &page;
+    }
+    return idle;
 }
 
-TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& texels) {
+void TextureStore::Count(const GlTexture& texture) {
+    bytes_ += ByteCountOf(texture.Size());
+}
+
+TextureStore::Stored TextureStore::Store(const Picture& picture, const Texels& texels) {
     const glm::ivec2 size = texels.Size();
-    if (picture.repeats) return StoreTile(texels);
+    if (picture.repeats) return {.slot = StoreTile(texels), .drawn = frame_};
     if (size.x > kLargestPacked.x || size.y > kLargestPacked.y) {
-        return Write(Count(singles_.emplace_back(size, Texels::kLevels)), {0, 0}, texels);
+        GlTexture& single = singles_.emplace_back(size, Texels::kLevels);
+        Count(single);
+        lastDrawn_[&single] = frame_;
+        return {.slot = Write(single, {0, 0}, texels), .drawn = frame_};
     }
     Page*& family = families_[FamilyOf(picture)];
     if (family && family != retiring_) {
-        if (const auto place = family->packer.Place(size)) return Write(family->texture, *place, texels);
+        if (const auto place = family->packer.Place(size)) return WriteOn(*family, *place, texels);
     }
     // A new family goes where the scene's latest pictures went, and so does one that has outgrown its page: the
     // members still to come follow, rather than fill what gaps its page has left.
@@ -272,17 +306,33 @@ TextureStore::Slot TextureStore::Store(const Picture& picture, const Texels& tex
         if (&page == retiring_) continue;
         if (const auto place = page.packer.Place(size)) {
             family = &page;
-            return Write(page.texture, *place, texels);
+            return WriteOn(page, *place, texels);
         }
     }
-    Page& page = AddPage();
-    family = &page;
-    return Write(page.texture, *page.packer.Place(size), texels);
+    // Past the limit, a part of the first texture that has gone undrawn is emptied rather than a page added.
+    Page* page = bytes_ + ByteCountOf(kLaterPageSize) > limit_ ? IdleSharedPage() : nullptr;
+    if (page) {
+        Log::Debug("textures: emptying a part of the first texture that went undrawn {} frames ago",
+                   frame_ - page->drawn);
+        Empty(*page);
+    } else {
+        page = &AddPage();
+    }
+    family = page;
+    return WriteOn(*page, *page->packer.Place(size), texels);
+}
+
+TextureStore::Stored TextureStore::WriteOn(Page& page, glm::ivec2 place, const Texels& texels) {
+    page.drawn = frame_;
+    return {.slot = Write(*page.texture, glm::ivec2(0, page.top) + place, texels), .page = &page, .drawn = frame_};
 }
 
 TextureStore::Slot TextureStore::StoreTile(const Texels& texels) {
     const int levels = static_cast<int>(texels.levels.size());
-    const Slot slot = Write(Count(singles_.emplace_back(texels.Size(), levels)), {0, 0}, texels);
+    GlTexture& tile = singles_.emplace_back(texels.Size(), levels);
+    Count(tile);
+    lastDrawn_[&tile] = frame_;
+    const Slot slot = Write(tile, {0, 0}, texels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     return slot;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -47,39 +48,57 @@ public:
     size_t ByteCount() const { return bytes_; }
 
 private:
+    /// Rows of a texture, packed from the top. The first texture is shared by several, since it cannot be given back:
+    /// one of those is emptied in place, where one with a texture of its own goes.
     struct Page {
-        explicit Page(glm::ivec2 size);
+        Page(std::shared_ptr<const GlTexture> texture, int top, int rows);
         void Empty();
+        bool SharesTexture() const { return rows < texture->Size().y; }
+        int RowsLeft() const { return rows - packer.Depth(); }
+        float Area() const { return static_cast<float>(texture->Size().x) * rows; }
 
-        GlTexture texture;
+        std::shared_ptr<const GlTexture> texture;
+        int top;
+        int rows;
         SkylinePacker packer;
         Slot white;
+        /// The frame that last drew from it.
+        uint64_t drawn = 0;
     };
 
-    /// A picture that is stored, and the frame that last drew it.
+    /// A picture that is stored, the page it is on unless it has a texture of its own, and the frame that last drew it.
     struct Stored {
         Slot slot;
+        Page* page = nullptr;
         uint64_t drawn = 0;
     };
 
     void Clear();
-    /// Lets go of the page after the first, or the texture of one picture, that has gone undrawn the longest, if the
-    /// last frame did not draw from it.
+    /// Lets go of the page with a texture of its own, or the texture of one picture, that has gone undrawn the
+    /// longest, if the last frame did not draw from it.
     bool DropLeastRecentlyDrawn();
-    /// The frame that last drew from the texture; 0 if none has.
-    uint64_t LastDrawn(const GlTexture& texture) const;
-    /// The page after the first on which the least has been drawn of late, if that is little enough to move off it.
+    /// The page on which the least has been drawn of late, if that is little enough to move off it. One that shares
+    /// its texture is chosen only where most of it holds what is no longer drawn.
     Page* PageToRetire();
     /// Moves what is in sight on the page being retired onto the others, as it comes from the workers, or at once
     /// if `exact`.
     void MoveOffRetiring(std::span<const Need> moving, bool exact);
-    void Drop(const GlTexture& texture);
+    /// Empties a page that shares its texture, or lets go of one that does not.
+    void Drop(Page& page);
+    void Drop(const GlTexture& single);
+    /// Forgets what is on the page and has it packed afresh.
+    void Empty(Page& page);
+    void Forget(const Page& page);
     Page& AddPage();
-    GlTexture& Count(GlTexture& texture);
-    Slot Store(const Picture& picture, const Texels& texels);
+    /// A page that shares its texture and has gone undrawn the longest, if the last frame did not draw from it.
+    Page* IdleSharedPage();
+    void Count(const GlTexture& texture);
+    Stored Store(const Picture& picture, const Texels& texels);
+    Stored WriteOn(Page& page, glm::ivec2 place, const Texels& texels);
     Slot StoreTile(const Texels& texels);
 
     PictureDecoder decoder_;
+    /// Those that share the first texture come first.
     std::list<Page> pages_;
     std::list<GlTexture> singles_;
     std::unordered_map<const Picture*, Stored> slots_;
@@ -87,13 +106,15 @@ private:
     Page* retiring_ = nullptr;
     /// The page on which each family's latest members went.
     std::unordered_map<std::string, Page*> families_;
-    /// The frame that last drew from each texture.
+    /// The frame that last drew from each texture of one picture.
     std::unordered_map<const GlTexture*, uint64_t> lastDrawn_;
     uint64_t frame_ = 0;
     size_t bytes_ = 0;
     /// What the first frame of a scene or of a fresh start needed, which is the least that can be kept.
     std::optional<size_t> essentialBytes_;
     size_t budget_ = 0;
+    /// Beyond this, what has gone undrawn goes.
+    size_t limit_ = 0;
 };
 
 }  // namespace kelvarra

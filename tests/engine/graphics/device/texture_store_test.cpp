@@ -21,7 +21,8 @@ TEST(TextureStore, MakesRoomFromWhatWentUndrawnTheLongest) {
         store.Provide(needs, true);
         most = std::max(most, store.ByteCount());
     }
-    EXPECT_LT(most, 70 << 20);
+    // The first texture and one page after it: the parts of the first are emptied and filled again.
+    EXPECT_LT(most, 50 << 20);
     EXPECT_TRUE(std::ranges::any_of(passing, [&](const Picture& picture) { return !store.Find(picture); }));
 }
 
@@ -49,7 +50,7 @@ TEST(TextureStore, EmptiesAPageStillDrawnFromRatherThanStartAfresh) {
         }
         if (i >= 40 && i <= 80 && i % 7 == 0) kept.push_back(needs.back());
     }
-    EXPECT_LT(most, 90 << 20);
+    EXPECT_LT(most, 50 << 20);
 }
 
 TEST(TextureStore, KeepsAFamilyTogetherOnceItOutgrowsItsPage) {
