@@ -49,8 +49,15 @@ Texels Framed(const Bitmap& bitmap, Vec2 contentSize, Detail detail) {
 Texels Texels::Decode(const Picture& picture, Detail detail) {
     Bitmap bitmap = ReadPixels(picture);
     const Vec2 size = bitmap.Size();
-    if (picture.repeats) return Repeating(std::move(bitmap));
-    if (detail == Detail::Full || picture.glyph || size.x * size.y < kSmallestHalvedArea) {
+    const bool isHalved = detail == Detail::Half && !picture.glyph && size.x * size.y >= kSmallestHalvedArea;
+    if (picture.repeats) {
+        // An odd row or column would not meet its neighbour once halved, and sharpening would mark the seams.
+        const bool isEven = bitmap.Size() % 2 == glm::ivec2(0);
+        Texels texels = Repeating(isHalved && isEven ? bitmap.Halved() : std::move(bitmap));
+        texels.detail = isHalved && isEven ? Detail::Half : Detail::Full;
+        return texels;
+    }
+    if (!isHalved) {
         return Framed(bitmap, size, Detail::Full);
     }
     // It will be shown at about a texel to a pixel, where filtering softens it the most. The whole picture goes
