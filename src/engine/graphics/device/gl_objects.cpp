@@ -33,6 +33,18 @@ void GlTexture::Write(int level, glm::ivec2 topLeft, const Bitmap& bitmap) const
                     GL_UNSIGNED_BYTE, bitmap.Data());
 }
 
+GlTextureReader::GlTextureReader(const GlTexture& texture, int level) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), level);
+}
+
+Bitmap GlTextureReader::Read(glm::ivec2 topLeft, glm::ivec2 size) const {
+    // Rows come in the order in which they were written.
+    Bitmap bitmap(size);
+    glReadPixels(topLeft.x, topLeft.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+    return bitmap;
+}
+
 GlTarget::GlTarget(glm::ivec2 size) : texture_(size, 1) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.Name(), 0);

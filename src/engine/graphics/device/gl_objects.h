@@ -40,6 +40,16 @@ private:
     glm::ivec2 size_;
 };
 
+/// Reads back what lies in one level of a texture.
+class GlTextureReader {
+public:
+    GlTextureReader(const GlTexture& texture, int level);
+    Bitmap Read(glm::ivec2 topLeft, glm::ivec2 size) const;
+
+private:
+    GlName<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
+};
+
 /// A texture that can be drawn into.
 class GlTarget {
 public:

@@ -1,5 +1,6 @@
 #include "engine/graphics/device/texture_store.h"
 
+#include <chrono>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -20,12 +21,14 @@ constexpr glm::ivec2 kLaterPageSize{kPageWidth, 1024};
 /// Larger pictures are textures of their own, rather than crowd others off the first texture.
 constexpr glm::ivec2 kLargestPacked{kPageWidth / 2, kLaterPageSize.y};
 constexpr int kTallestCoarseScreen = 900;
-constexpr size_t kCoarseBudget = 56 << 20;
+constexpr size_t kCoarseBudget = 48 << 20;
 constexpr size_t kFineBudget = 160 << 20;
 /// A picture drawn within this many frames is still in use: a page on which such pictures cover more than
 /// `kMostInUseToRetire` of the area is kept whole.
 constexpr uint64_t kFramesInUse = 30;
 constexpr float kMostInUseToRetire = 0.5f;
+/// Packed again, a part of the first texture keeps what was drawn within this many frames.
+constexpr uint64_t kFramesKept = 4;
 /// Letters are made on this thread: so many may move in a frame.
 constexpr int kMostLettersMoved = 32;
 
@@ -84,6 +87,8 @@ void TextureStore::BeginFrame(int screenHeight) {
     // pages added past it.
     if (bytes_ + ByteCountOf(kLaterPageSize) <= limit_) return;
     if (!retiring_) retiring_ = PageToRetire();
+    // Nothing can move off a page for want of room elsewhere: a part of the first texture is packed again to make it.
+    if (Page* page = !retiring_ && frame_ > compacted_ + kFramesInUse ? PageToCompact() : nullptr) Compact(*page);
     const size_t ceiling = limit_ + 2 * ByteCountOf(kLaterPageSize);
     if (bytes_ > ceiling) {
         Log::Debug("textures: starting afresh at {} MiB, over {} MiB", bytes_ >> 20, ceiling >> 20);
@@ -139,10 +144,9 @@ TextureStore::Page* TextureStore::PageToRetire() {
     std::unordered_map<const Page*, InUse> inUse;
     for (const auto& [picture, stored] : slots_) {
         if (!stored.page || stored.drawn + kFramesInUse < frame_) continue;
-        const Vec2 size = glm::abs(stored.slot.extent * Vec2(stored.slot.texture->Size()));
         InUse& onPage = inUse[stored.page];
-        onPage.area += size.x * size.y;
-        onPage.tallest = std::max(onPage.tallest, size.y);
+        onPage.area += static_cast<float>(stored.size.x) * stored.size.y;
+        onPage.tallest = std::max(onPage.tallest, static_cast<float>(stored.size.y));
     }
     const auto fitsElsewhere = [&](const Page& page, const InUse& used) {
         // What moves off must fit below what the other pages hold, or it would need a page as large.
@@ -157,12 +161,14 @@ TextureStore::Page* TextureStore::PageToRetire() {
     Page* least = nullptr;
     float leastShare = 0;
     for (Page& page : pages_) {
+        if (page.SharesTexture()) continue;
         const InUse used = inUse[&page];
         const float share = used.area / page.Area();
         if (share > kMostInUseToRetire || (least && share >= leastShare) || !fitsElsewhere(page, used)) continue;
-        // Emptying a part of the first texture gives room only where most of it holds what is no longer in use.
+        // Moving off a page is worth it only where most of it holds what is no longer in use: one that is still
+        // being filled is left to fill.
         const float unused = page.Area() - used.area - page.texture->Size().x * page.RowsLeft();
-        if (page.SharesTexture() && unused < page.Area() / 2) continue;
+        if (unused < page.Area() / 2) continue;
         std::tie(least, leastShare) = std::pair(&page, share);
     }
     if (least) Log::Debug("textures: retiring a page of which {:.0f}% is in use", leastShare * 100);
@@ -170,7 +176,6 @@ TextureStore::Page* TextureStore::PageToRetire() {
 }
 
 void TextureStore::Drop(Page& page) {
-    if (page.SharesTexture()) return Empty(page);
     Forget(page);
     bytes_ -= ByteCountOf(page.texture->Size());
     pages_.remove_if([&](const Page& each) { return &each == &page; });
@@ -275,14 +280,6 @@ TextureStore::Page& TextureStore::AddPage() {
     return pages_.back();
 }
 
-TextureStore::Page* TextureStore::IdleSharedPage() {
-    Page* idle = nullptr;
-    for (Page& page : pages_) {
-        if (page.SharesTexture() && page.drawn + 1 < frame_ && (!idle || page.drawn < idle->drawn)) idle = &page;
-    }
-    return idle;
-}
-
 void TextureStore::Count(const GlTexture& texture) {
     bytes_ += ByteCountOf(texture.Size());
 }
@@ -309,22 +306,85 @@ TextureStore::Stored TextureStore::Store(const Picture& picture, const Texels& t
             return WriteOn(page, *place, texels);
         }
     }
-    // Past the limit, a part of the first texture that has gone undrawn is emptied rather than a page added.
-    Page* page = bytes_ + ByteCountOf(kLaterPageSize) > limit_ ? IdleSharedPage() : nullptr;
-    if (page) {
-        Log::Debug("textures: emptying a part of the first texture that went undrawn {} frames ago",
-                   frame_ - page->drawn);
-        Empty(*page);
-    } else {
-        page = &AddPage();
+    // Past the limit, a part of the first texture that mostly holds what has gone undrawn is packed again rather than a
+    // page added.
+    const bool isPastLimit = bytes_ + ByteCountOf(kLaterPageSize) > limit_;
+    if (Page* compacted = isPastLimit ? PageToCompact() : nullptr) {
+        Compact(*compacted);
+        if (const auto place = compacted->packer.Place(size)) {
+            family = compacted;
+            return WriteOn(*compacted, *place, texels);
+        }
     }
-    family = page;
-    return WriteOn(*page, *page->packer.Place(size), texels);
+    Page& page = AddPage();
+    family = &page;
+    return WriteOn(page, *page.packer.Place(size), texels);
 }
 
 TextureStore::Stored TextureStore::WriteOn(Page& page, glm::ivec2 place, const Texels& texels) {
     page.drawn = frame_;
-    return {.slot = Write(*page.texture, glm::ivec2(0, page.top) + place, texels), .page = &page, .drawn = frame_};
+    return {.slot = Write(*page.texture, glm::ivec2(0, page.top) + place, texels),
+            .page = &page,
+            .drawn = frame_,
+            .place = place,
+            .size = texels.Size(),
+            .content = texels.content};
+}
+
+TextureStore::Page* TextureStore::PageToCompact() {
+    std::unordered_map<const Page*, float> inUse;
+    for (const auto& [picture, stored] : slots_) {
+        if (stored.page && stored.drawn + kFramesKept >= frame_) {
+            inUse[stored.page] += static_cast<float>(stored.size.x) * stored.size.y;
+        }
+    }
+    Page* most = nullptr;
+    float mostUnused = 0;
+    for (Page& page : pages_) {
+        if (!page.SharesTexture()) continue;
+        const float used = inUse[&page];
+        const float unused = page.Area() - used - page.texture->Size().x * page.RowsLeft();
+        if (used <= page.Area() * kMostInUseToRetire && unused >= page.Area() / 2 && unused > mostUnused) {
+            std::tie(most, mostUnused) = std::pair(&page, unused);
+        }
+    }
+    return most;
+}
+
+void TextureStore::Compact(Page& page) {
+    struct Kept {
+        const Picture* picture;
+        Stored stored;
+        Texels texels;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Kept> kept;
+    for (const auto& [picture, stored] : slots_) {
+        if (stored.page == &page && stored.drawn + kFramesKept >= frame_) kept.push_back({picture, stored, {}});
+    }
+    for (int level = 0; level < Texels::kLevels; ++level) {
+        const GlTextureReader reader(*page.texture, level);
+        for (Kept& each : kept) {
+            const glm::ivec2 topLeft = glm::ivec2(0, page.top) + each.stored.place;
+            each.texels.levels.push_back(reader.Read(topLeft >> level, each.stored.size >> level));
+        }
+    }
+    Empty(page);
+    // The tallest first, as they pack the closest.
+    std::ranges::sort(kept, std::greater{}, [](const Kept& each) { return each.stored.size.y; });
+    for (Kept& each : kept) {
+        each.texels.content = each.stored.content;
+        each.texels.detail = each.stored.slot.detail;
+        // Packed afresh, what fitted before nearly always fits again; one that does not is decoded again when drawn.
+        const auto place = page.packer.Place(each.stored.size);
+        if (!place) continue;
+        Stored& stored = slots_[each.picture] = WriteOn(page, *place, each.texels);
+        stored.drawn = each.stored.drawn;
+    }
+    compacted_ = frame_;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    Log::Debug("textures: packed {} pictures again on a part of the first texture in {:.1f} ms", kept.size(),
+               took.count());
 }
 
 TextureStore::Slot TextureStore::StoreTile(const Texels& texels) {

@@ -49,7 +49,7 @@ public:
 
 private:
     /// Rows of a texture, packed from the top. The first texture is shared by several, since it cannot be given back:
-    /// one of those is emptied in place, where one with a texture of its own goes.
+    /// where a page with a texture of its own goes, one of those is emptied or packed again in place.
     struct Page {
         Page(std::shared_ptr<const GlTexture> texture, int top, int rows);
         void Empty();
@@ -71,27 +71,35 @@ private:
         Slot slot;
         Page* page = nullptr;
         uint64_t drawn = 0;
+        /// On the page, in texels of the first level: where it was put, and its texels.
+        glm::ivec2 place{0};
+        glm::ivec2 size{0};
+        Bounds content;
     };
 
     void Clear();
     /// Lets go of the page with a texture of its own, or the texture of one picture, that has gone undrawn the
     /// longest, if the last frame did not draw from it.
     bool DropLeastRecentlyDrawn();
-    /// The page on which the least has been drawn of late, if that is little enough to move off it. One that shares
-    /// its texture is chosen only where most of it holds what is no longer drawn.
+    /// The page with a texture of its own on which the least has been drawn of late, if that is little enough to move
+    /// off it and most of the page holds what is no longer drawn.
     Page* PageToRetire();
     /// Moves what is in sight on the page being retired onto the others, as it comes from the workers, or at once
     /// if `exact`.
     void MoveOffRetiring(std::span<const Need> moving, bool exact);
-    /// Empties a page that shares its texture, or lets go of one that does not.
+    /// Lets go of a page with a texture of its own.
     void Drop(Page& page);
     void Drop(const GlTexture& single);
     /// Forgets what is on the page and has it packed afresh.
     void Empty(Page& page);
     void Forget(const Page& page);
     Page& AddPage();
-    /// A page that shares its texture and has gone undrawn the longest, if the last frame did not draw from it.
-    Page* IdleSharedPage();
+    /// The page sharing the first texture that most holds what is no longer drawn, if that is at least half of it and
+    /// the rest is little enough to pack again.
+    Page* PageToCompact();
+    /// Reads back what is in use on the page, empties it, and packs that again from the top, at once: what went
+    /// undrawn makes room without a page added, or a wait for the workers.
+    void Compact(Page& page);
     void Count(const GlTexture& texture);
     Stored Store(const Picture& picture, const Texels& texels);
     Stored WriteOn(Page& page, glm::ivec2 place, const Texels& texels);
@@ -115,6 +123,8 @@ private:
     size_t budget_ = 0;
     /// Beyond this, what has gone undrawn goes.
     size_t limit_ = 0;
+    /// The frame of the last compaction.
+    uint64_t compacted_ = 0;
 };
 
 }  // namespace kelvarra

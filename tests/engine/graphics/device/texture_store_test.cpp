@@ -53,6 +53,41 @@ TEST(TextureStore, EmptiesAPageStillDrawnFromRatherThanStartAfresh) {
     EXPECT_LT(most, 50 << 20);
 }
 
+TEST(TextureStore, PacksAPartOfTheFirstTextureAgainAndKeepsWhatIsInSightWhole) {
+    const Window window({.offscreen = true});
+    TextureStore store;
+    // Large letters pass through the view one by one, while a few stay in sight. Those are spread over the parts of the
+    // first texture, so that none goes undrawn: room is made by packing one again with what is in sight.
+    const auto letter = [](int i) {
+        return Picture{.glyph = GlyphShape{.character = static_cast<char32_t>(U'A' + i % 26), .size = 150 + i / 26}};
+    };
+    std::deque<Picture> passing;
+    std::vector<const Picture*> kept;
+    size_t most = 0;
+    for (int i = 0; i < 600; ++i) {
+        const Picture& picture = passing.emplace_back(letter(i));
+        std::vector<TextureStore::Need> needs{{&picture, Detail::Full}};
+        for (const Picture* each : kept) needs.push_back({each, Detail::Full});
+        for (int frame = 0; frame < 5; ++frame) {
+            store.BeginFrame(720);
+            store.Provide(needs, true);
+            most = std::max(most, store.ByteCount());
+        }
+        if (i % 40 == 20) kept.push_back(&picture);
+    }
+    EXPECT_LT(most, 50 << 20);
+    for (const Picture* each : kept) {
+        const TextureStore::Slot& slot = *store.Find(*each);
+        const Vec2 size = slot.texture->Size();
+        const glm::ivec2 topLeft = glm::round(Vec2(slot.origin.x, slot.origin.y + slot.extent.y) * size);
+        const glm::ivec2 content = glm::round(glm::abs(slot.extent) * size);
+        const Texels texels = Texels::Decode(*each, Detail::Full);
+        EXPECT_EQ(GlTextureReader(*slot.texture, 0).Read(topLeft, content),
+                  texels.levels.front().Cropped(glm::ivec2(texels.content.min), content))
+            << "the letter " << static_cast<char>(each->glyph->character) << " of size " << each->glyph->size;
+    }
+}
+
 TEST(TextureStore, KeepsAFamilyTogetherOnceItOutgrowsItsPage) {
     const Window window({.offscreen = true});
     TextureStore store;
