@@ -236,5 +236,24 @@ TEST_F(ResultsTest, TheNewsOfAnAchievementLeavesTheTitleAndTheCountersInSight) {
     }
 }
 
+TEST_F(ResultsTest, TheNewsOfAnAchievementDuringPlayLeavesTheQuestStarsAndTheMetersInSight) {
+    Prepare();
+    LoadScene("run");
+    RunFor(0.8f);
+    Popup::Enqueue("AchievementNotification", {"OK", "Done"});
+    Ref<Popup> notice;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto shown = World::FindAll<Popup>();
+            if (!shown.empty()) notice = shown.front();
+            return notice && notice->Get<UiElement>().IsVisible();
+        },
+        5));
+    const Bounds news = notice->Get<Widget>().CanvasBox();
+    for (const char* sight : {"Star quests/Stars", "Score", "Pause", "Interface Panel/Fish"}) {
+        EXPECT_FALSE(news.Overlaps(The<Widget>(sight).CanvasBox())) << "covers " << sight;
+    }
+}
+
 }  // namespace
 }  // namespace kelvarra

@@ -16,6 +16,18 @@ KV_REGISTER(Popup, Component);
 
 namespace {
 
+bool IsShowing(const std::string& category) {
+    if (category.empty()) return false;
+    return std::ranges::any_of(UiElement::Visible(),
+                               [&](const Ref<UiElement>& element) { return element->category == category; });
+}
+
+bool IsShowingElement(const std::string& name) {
+    if (name.empty()) return false;
+    return std::ranges::any_of(UiElement::Visible(),
+                               [&](const Ref<UiElement>& element) { return element->ElementName() == name; });
+}
+
 class PopupQueue : public System {
 public:
     struct Waiting {
@@ -38,12 +50,7 @@ private:
         popup.StartRoutine(popup.Present(std::move(next.notice)));
     }
 
-    static bool MustGiveWay(const Popup& popup) {
-        if (popup.givesWayTo.empty()) return false;
-        return std::ranges::any_of(UiElement::Visible(), [&popup](const Ref<UiElement>& element) {
-            return element->category == popup.givesWayTo;
-        });
-    }
+    static bool MustGiveWay(const Popup& popup) { return IsShowing(popup.givesWayTo); }
 
     Ref<Popup> showing_;
 };
@@ -55,6 +62,8 @@ void Popup::Describe(Schema<Popup>& type) {
     type.Field("message", &Popup::message);
     type.Field("icon", &Popup::icon);
     type.Field("givesWayTo", &Popup::givesWayTo);
+    type.Field("stepsDownFor", &Popup::stepsDownFor);
+    type.Field("stepDown", &Popup::stepDown);
 }
 
 void Popup::Validate() const {
@@ -67,10 +76,16 @@ void Popup::Enqueue(const std::string& name, Notice notice) {
     Engine::Get<PopupQueue>().waiting.push_back({Resources::Template("popups/" + name), std::move(notice)});
 }
 
+void Popup::OnUpdate() {
+    if (place_) Object().SetLocalPosition(*place_ - Vec2(0, IsShowingElement(stepsDownFor) ? stepDown : 0));
+}
+
 Routine Popup::Present(Notice notice) {
     if (title) title->SetText(notice.title);
     if (message) message->SetText(notice.message);
     if (icon && notice.icon) icon->sprite = notice.icon;
+    place_ = Object().LocalPosition();
+    OnUpdate();
 
     const Ref<UiElement> element = Get<UiElement>();
     element->Show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/graphics/sprite.h"
@@ -29,6 +30,10 @@ public:
     /// Elements of this category that it waits for: while one of them shows, it does not come up, so that it never
     /// crowds a notice of the scene.
     std::string givesWayTo;
+    /// While the element of this name shows, it stands this many canvas units lower, clear of what that element keeps
+    /// along the top edge.
+    std::string stepsDownFor;
+    float stepDown = 0;
 
     /// Shows the template `popups/<name>` once those before it have gone. The queue outlives the scene.
     static void Enqueue(const std::string& name, Notice notice);
@@ -40,6 +45,9 @@ public:
 
 private:
     void Validate() const override;
+    void OnUpdate() override;
+
+    std::optional<Vec2> place_;
 };
 
 }  // namespace kelvarra
