@@ -77,6 +77,22 @@ objects:
         ASSERT_TRUE(RunUntil([&] { return onward.interactable; }, 20));
     }
 
+    /// Once the first notice shows, it covers none of those in sight.
+    void ExpectNewsClearOf(std::initializer_list<const char*> sights) {
+        Ref<Popup> notice;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto shown = World::FindAll<Popup>();
+                if (!shown.empty()) notice = shown.front();
+                return notice && notice->Get<UiElement>().IsVisible();
+            },
+            5));
+        const Bounds news = notice->Get<Widget>().CanvasBox();
+        for (const char* sight : sights) {
+            EXPECT_FALSE(news.Overlaps(The<Widget>(sight).CanvasBox())) << "covers " << sight;
+        }
+    }
+
     static Character& Pip() { return Resources::Load<Character>("characters/pip"); }
     static float Gained(const Character& fish) { return fish.GetCharacterProgress()->experience - 55; }
     static std::string Tally() { return The<Label>("Tally/Total").Text(); }
@@ -221,18 +237,7 @@ TEST_F(ResultsTest, TheNewsOfAnAchievementLeavesTheTitleAndTheCountersInSight) {
         Screen::SetSize(size);
         Play();
         Goal::OnGoalCompleted.Raise();
-        Ref<Popup> notice;
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                const auto shown = World::FindAll<Popup>();
-                if (!shown.empty()) notice = shown.front();
-                return notice && notice->Get<UiElement>().IsVisible();
-            },
-            5));
-        const Bounds news = notice->Get<Widget>().CanvasBox();
-        for (const char* sight : {"Highscore Panel/Ribbon", "Stats/Coins", "Stats/Gems", "Characters"}) {
-            EXPECT_FALSE(news.Overlaps(The<Widget>(sight).CanvasBox())) << "covers " << sight;
-        }
+        ExpectNewsClearOf({"Highscore Panel/Ribbon", "Stats/Coins", "Stats/Gems", "Characters"});
     }
 }
 
@@ -241,18 +246,7 @@ TEST_F(ResultsTest, TheNewsOfAnAchievementDuringPlayLeavesTheQuestStarsAndTheMet
     LoadScene("run");
     RunFor(0.8f);
     Popup::Enqueue("AchievementNotification", {"OK", "Done"});
-    Ref<Popup> notice;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            const auto shown = World::FindAll<Popup>();
-            if (!shown.empty()) notice = shown.front();
-            return notice && notice->Get<UiElement>().IsVisible();
-        },
-        5));
-    const Bounds news = notice->Get<Widget>().CanvasBox();
-    for (const char* sight : {"Star quests/Stars", "Score", "Pause", "Interface Panel/Fish"}) {
-        EXPECT_FALSE(news.Overlaps(The<Widget>(sight).CanvasBox())) << "covers " << sight;
-    }
+    ExpectNewsClearOf({"Star quests/Stars", "Score", "Pause", "Interface Panel/Fish"});
 }
 
 }  // namespace

@@ -16,16 +16,12 @@ KV_REGISTER(Popup, Component);
 
 namespace {
 
-bool IsShowing(const std::string& category) {
-    if (category.empty()) return false;
-    return std::ranges::any_of(UiElement::Visible(),
-                               [&](const Ref<UiElement>& element) { return element->category == category; });
-}
-
-bool IsShowingElement(const std::string& name) {
-    if (name.empty()) return false;
-    return std::ranges::any_of(UiElement::Visible(),
-                               [&](const Ref<UiElement>& element) { return element->ElementName() == name; });
+/// Whether a visible element has the category or the name; none has an empty one.
+bool IsShowing(const std::string& wanted, bool byName) {
+    if (wanted.empty()) return false;
+    return std::ranges::any_of(UiElement::Visible(), [&](const Ref<UiElement>& element) {
+        return (byName ? element->ElementName() : element->category) == wanted;
+    });
 }
 
 class PopupQueue : public System {
@@ -50,7 +46,7 @@ private:
         popup.StartRoutine(popup.Present(std::move(next.notice)));
     }
 
-    static bool MustGiveWay(const Popup& popup) { return IsShowing(popup.givesWayTo); }
+    static bool MustGiveWay(const Popup& popup) { return IsShowing(popup.givesWayTo, false); }
 
     Ref<Popup> showing_;
 };
@@ -77,7 +73,7 @@ void Popup::Enqueue(const std::string& name, Notice notice) {
 }
 
 void Popup::OnUpdate() {
-    if (place_) Object().SetLocalPosition(*place_ - Vec2(0, IsShowingElement(stepsDownFor) ? stepDown : 0));
+    if (place_) Object().SetLocalPosition(*place_ - Vec2(0, IsShowing(stepsDownFor, true) ? stepDown : 0));
 }
 
 Routine Popup::Present(Notice notice) {

@@ -52,9 +52,9 @@ Texels Texels::Decode(const Picture& picture, Detail detail) {
     const bool isHalved = detail == Detail::Half && !picture.glyph && size.x * size.y >= kSmallestHalvedArea;
     if (picture.repeats) {
         // An odd row or column would not meet its neighbour once halved, and sharpening would mark the seams.
-        const bool isEven = bitmap.Size() % 2 == glm::ivec2(0);
-        Texels texels = Repeating(isHalved && isEven ? bitmap.Halved() : std::move(bitmap));
-        texels.detail = isHalved && isEven ? Detail::Half : Detail::Full;
+        const bool halves = isHalved && bitmap.Size() % 2 == glm::ivec2(0);
+        Texels texels = Repeating(halves ? bitmap.Halved() : std::move(bitmap));
+        texels.detail = halves ? Detail::Half : Detail::Full;
         return texels;
     }
     if (!isHalved) {

@@ -135,19 +135,20 @@ bool TextureStore::DropLeastRecentlyDrawn() {
     return oldestPage || oldestSingle;
 }
 
-TextureStore::Page* TextureStore::PageToRetire() {
-    // In texels of the first level, as is the room that each page has left below all that it holds.
-    struct InUse {
-        float area = 0;
-        float tallest = 0;
-    };
+std::unordered_map<const TextureStore::Page*, TextureStore::InUse> TextureStore::InUseOnPages(uint64_t frames) const {
     std::unordered_map<const Page*, InUse> inUse;
     for (const auto& [picture, stored] : slots_) {
-        if (!stored.page || stored.drawn + kFramesInUse < frame_) continue;
+        if (!stored.page || stored.drawn + frames < frame_) continue;
         InUse& onPage = inUse[stored.page];
         onPage.area += static_cast<float>(stored.size.x) * stored.size.y;
         onPage.tallest = std::max(onPage.tallest, static_cast<float>(stored.size.y));
     }
+    return inUse;
+}
+
+TextureStore::Page* TextureStore::PageToRetire() {
+    // In texels of the first level, as is the room that each page has left below all that it holds.
+    std::unordered_map<const Page*, InUse> inUse = InUseOnPages(kFramesInUse);
     const auto fitsElsewhere = [&](const Page& page, const InUse& used) {
         // What moves off must fit below what the other pages hold, or it would need a page as large.
         float room = 0;
@@ -167,8 +168,7 @@ TextureStore::Page* TextureStore::PageToRetire() {
         if (share > kMostInUseToRetire || (least && share >= leastShare) || !fitsElsewhere(page, used)) continue;
         // Moving off a page is worth it only where most of it holds what is no longer in use: one that is still
         // being filled is left to fill.
-        const float unused = page.Area() - used.area - page.texture->Size().x * page.RowsLeft();
-        if (unused < page.Area() / 2) continue;
+        if (page.UnusedArea(used.area) < page.Area() / 2) continue;
         std::tie(least, leastShare) = std::pair(&page, share);
     }
     if (least) Log::Debug("textures: retiring a page of which {:.0f}% is in use", leastShare * 100);
@@ -332,18 +332,13 @@ TextureStore::Stored TextureStore::WriteOn(Page& page, glm::ivec2 place, const T
 }
 
 TextureStore::Page* TextureStore::PageToCompact() {
-    std::unordered_map<const Page*, float> inUse;
-    for (const auto& [picture, stored] : slots_) {
-        if (stored.page && stored.drawn + kFramesKept >= frame_) {
-            inUse[stored.page] += static_cast<float>(stored.size.x) * stored.size.y;
-        }
-    }
+    std::unordered_map<const Page*, InUse> inUse = InUseOnPages(kFramesKept);
     Page* most = nullptr;
     float mostUnused = 0;
     for (Page& page : pages_) {
         if (!page.SharesTexture()) continue;
-        const float used = inUse[&page];
-        const float unused = page.Area() - used - page.texture->Size().x * page.RowsLeft();
+        const float used = inUse[&page].area;
+        const float unused = page.UnusedArea(used);
         if (used <= page.Area() * kMostInUseToRetire && unused >= page.Area() / 2 && unused > mostUnused) {
             std::tie(most, mostUnused) = std::pair(&page, unused);
         }

@@ -56,6 +56,10 @@ private:
         bool SharesTexture() const { return rows < texture->Size().y; }
         int RowsLeft() const { return rows - packer.Depth(); }
         float Area() const { return static_cast<float>(texture->Size().x) * rows; }
+        /// What it holds beyond `inUse`, the area of the pictures on it that are still drawn.
+        float UnusedArea(float inUse) const {
+            return Area() - inUse - static_cast<float>(texture->Size().x) * RowsLeft();
+        }
 
         std::shared_ptr<const GlTexture> texture;
         int top;
@@ -77,7 +81,14 @@ private:
         Bounds content;
     };
 
+    /// Of the pictures on a page that were drawn within so many frames, in texels of the first level.
+    struct InUse {
+        float area = 0;
+        float tallest = 0;
+    };
+
     void Clear();
+    std::unordered_map<const Page*, InUse> InUseOnPages(uint64_t frames) const;
     /// Lets go of the page with a texture of its own, or the texture of one picture, that has gone undrawn the
     /// longest, if the last frame did not draw from it.
     bool DropLeastRecentlyDrawn();
