@@ -1,6 +1,7 @@
 #include "engine/graphics/device/bitmap.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -9,26 +10,80 @@
 #include "engine/graphics/device/surface.h"
 
 namespace kelvarra {
+namespace {
 
-Bitmap ToBitmap(SDL_Surface& surface) {
-    // Converted straight into the bitmap: a converted copy on the way would hold the whole picture once more. What a
-    // colour key hides comes out as transparent black.
-    Bitmap bitmap({surface.w, surface.h});
-    const Surface into(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Data(), surface.w, surface.h, 32,
-                                                          surface.w * sizeof(Bitmap::Pixel), SDL_PIXELFORMAT_RGBA32));
-    if (!into || SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE) != 0 ||
-        SDL_BlitSurface(&surface, nullptr, into.get(), nullptr) != 0) {
+using Pixel = Bitmap::Pixel;
+
+void Premultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a < 255) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+    }
+}
+
+/// Each pixel of `half` is the mean of two of each row, the last repeated where the rows are odd.
+void HalveRows(const Pixel* upper, const Pixel* lower, int width, std::span<Pixel> half) {
+    for (int x = 0; x < std::ssize(half); ++x) {
+        const int left = 2 * x;
+        const int right = std::min(left + 1, width - 1);
+        using Sum = glm::u16vec4;
+        half[x] = (Sum(upper[left]) + Sum(upper[right]) + Sum(lower[left]) + Sum(lower[right]) + Sum(2)) / Sum(4);
+    }
+}
+
+/// An SDL surface over the bitmap's pixels.
+Surface SurfaceOver(Bitmap& bitmap) {
+    const glm::ivec2 size = bitmap.Size();
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Data(), size.x, size.y, 32, size.x * sizeof(Pixel),
+                                                       SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    return surface;
+}
+
+/// Converts rows of `from`, from `top`, into all of `into`, which must be as wide and clear. What a colour key hides
+/// comes out as transparent black.
+void Convert(SDL_Surface& from, int top, SDL_Surface& into) {
+    SDL_Rect rows{0, top, into.w, into.h};
+    if (SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE) != 0 || SDL_BlitSurface(&from, &rows, &into, nullptr) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
+}
+
+}  // namespace
+
+Bitmap ToBitmap(SDL_Surface& surface) {
+    // Converted straight into the bitmap: a converted copy on the way would hold the whole picture once more.
+    Bitmap bitmap({surface.w, surface.h});
+    Convert(surface, 0, *SurfaceOver(bitmap));
     return bitmap;
 }
 
-Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+PngFile::PngFile(const std::filesystem::path& file) {
     // The library sets itself up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
-    const Surface surface(IMG_Load(file.c_str()));
-    if (!surface) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
-    return ToBitmap(*surface);
+    surface_.reset(IMG_Load(file.c_str()));
+    if (!surface_) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
+}
+
+Bitmap PngFile::Premultiplied(bool halved) const {
+    if (!halved) return ToBitmap(*surface_).Premultiplied();
+    // Two rows at a time, so that the whole picture is not held in another form beside the file's.
+    const glm::ivec2 size = Size();
+    Bitmap half((size + 1) / 2);
+    Bitmap pair({size.x, 2});
+    const Surface pairSurface = SurfaceOver(pair);
+    const std::span<Pixel> pairPixels(pair.Data(), pair.Data() + 2 * size.x);
+    for (int y = 0; y < half.Size().y; ++y) {
+        std::ranges::fill(pairPixels, Pixel(0));
+        Convert(*surface_, 2 * y, *pairSurface);
+        if (2 * y + 1 == size.y) std::copy_n(&pair.At(0, 0), size.x, &pair.At(0, 1));
+        Premultiply(pairPixels);
+        HalveRows(&pair.At(0, 0), &pair.At(0, 1), size.x, {&half.At(0, y), &half.At(0, y) + half.Size().x});
+    }
+    return half;
+}
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    return ToBitmap(PngFile(file).SdlSurface());
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
@@ -40,9 +95,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 }
 
 Bitmap Bitmap::Premultiplied() && {
-    for (Pixel& pixel : pixels_) {
-        if (pixel.a < 255) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
-    }
+    Premultiply(pixels_);
     return std::move(*this);
 }
 
@@ -54,15 +107,8 @@ Bitmap Bitmap::UpsideDown() && {
 Bitmap Bitmap::Halved() const {
     Bitmap half((size_ + 1) / 2);
     for (int y = 0; y < half.size_.y; ++y) {
-        const Pixel* upper = &At(0, 2 * y);
-        const Pixel* lower = &At(0, std::min(2 * y + 1, size_.y - 1));
-        for (int x = 0; x < half.size_.x; ++x) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, size_.x - 1);
-            using Sum = glm::u16vec4;
-            half.At(x, y) =
-                (Sum(upper[left]) + Sum(upper[right]) + Sum(lower[left]) + Sum(lower[right]) + Sum(2)) / Sum(4);
-        }
+        HalveRows(&At(0, 2 * y), &At(0, std::min(2 * y + 1, size_.y - 1)), size_.x,
+                  {&half.At(0, y), &half.At(0, y) + half.size_.x});
     }
     return half;
 }

@@ -1,5 +1,8 @@
 #include "engine/graphics/device/texels.h"
 
+#include <optional>
+
+#include "engine/graphics/device/surface.h"
 #include "engine/graphics/text/typeface.h"
 #include "engine/log.h"
 
@@ -9,16 +12,6 @@ namespace {
 /// Half a texel of the smallest mipmap, which is as far as filtering reaches.
 constexpr int kFrame = Texels::kAlignment / 2;
 constexpr int kSmallestHalvedArea = 96 * 96;
-
-Bitmap ReadPixels(const Picture& picture) {
-    if (picture.glyph) return Typeface::Of(picture.glyph->font).Rasterise(*picture.glyph);
-    try {
-        return Bitmap::LoadPng(picture.file).Premultiplied();
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}", error.what());
-        return Bitmap({1, 1}, {255, 0, 255, 255});
-    }
-}
 
 Texels WithMipmaps(Bitmap first, const Bounds& content, Detail detail) {
     Texels texels{.content = content, .detail = detail};
@@ -47,23 +40,32 @@ Texels Framed(const Bitmap& bitmap, Vec2 contentSize, Detail detail) {
 }  // namespace
 
 Texels Texels::Decode(const Picture& picture, Detail detail) {
-    Bitmap bitmap = ReadPixels(picture);
-    const Vec2 size = bitmap.Size();
-    const bool isHalved = detail == Detail::Half && !picture.glyph && size.x * size.y >= kSmallestHalvedArea;
-    if (picture.repeats) {
-        // An odd row or column would not meet its neighbour once halved, and sharpening would mark the seams.
-        const bool halves = isHalved && bitmap.Size() % 2 == glm::ivec2(0);
-        Texels texels = Repeating(halves ? bitmap.Halved() : std::move(bitmap));
-        texels.detail = halves ? Detail::Half : Detail::Full;
-        return texels;
+    if (picture.glyph) {
+        const Bitmap letter = Typeface::Of(picture.glyph->font).Rasterise(*picture.glyph);
+        return Framed(letter, letter.Size(), Detail::Full);
     }
-    if (!isHalved) {
-        return Framed(bitmap, size, Detail::Full);
+    try {
+        std::optional<PngFile> file(std::in_place, picture.file);
+        const glm::ivec2 size = file->Size();
+        // An odd row or column of a picture that repeats would not meet its neighbour once halved.
+        const bool isHalved = detail == Detail::Half && size.x * size.y >= kSmallestHalvedArea &&
+                              (!picture.repeats || size % 2 == glm::ivec2(0));
+        Bitmap bitmap = file->Premultiplied(isHalved);
+        // Before the mipmaps are made, so that the picture is never held three times over.
+        file.reset();
+        const Detail made = isHalved ? Detail::Half : Detail::Full;
+        if (picture.repeats) {
+            // Sharpening would mark the seams.
+            Texels texels = Repeating(std::move(bitmap));
+            texels.detail = made;
+            return texels;
+        }
+        // A halved picture is shown at about a texel to a pixel, where filtering softens it the most.
+        return isHalved ? Framed(bitmap.Sharpened(), Vec2(size) / 2.f, made) : Framed(bitmap, size, made);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return Framed(Bitmap({1, 1}, {255, 0, 255, 255}), Vec2(1), Detail::Full);
     }
-    // It will be shown at about a texel to a pixel, where filtering softens it the most. The whole picture goes
-    // before the half is framed.
-    bitmap = bitmap.Halved().Sharpened();
-    return Framed(bitmap, size / 2.f, Detail::Half);
 }
 
 Texels Texels::White() {

@@ -1,6 +1,8 @@
 #include "engine/graphics/device/texels.h"
 
+#include "engine/graphics/device/surface.h"
 #include "engine/graphics/sprite.h"
+#include "support/temp_folder.h"
 
 namespace kelvarra {
 namespace {
@@ -25,6 +27,21 @@ TEST(Texels, HalvesWhatRepeatsOnlyWhereItsEdgesStillMeet) {
         EXPECT_EQ(texels.detail, detail) << picture->file;
         EXPECT_EQ(texels.levels.back().Size(), glm::ivec2(1)) << "a picture that repeats has every mipmap";
     }
+}
+
+TEST(Texels, HalvesAPictureAsItIsReadAsIfItWereWhole) {
+    // Odd in both sides, so that the last row and column pair with themselves, and partly transparent, since
+    // premultiplying comes before the mean.
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "odd.png";
+    Bitmap drawn({99, 97});
+    for (int y = 0; y < drawn.Size().y; ++y) {
+        for (int x = 0; x < drawn.Size().x; ++x) drawn.At(x, y) = Bitmap::Pixel(x * 2, y * 2, 255 - x, (x * y) % 256);
+    }
+    drawn.SavePng(file);
+    const PngFile png(file);
+    EXPECT_TRUE(png.Premultiplied(true) == Bitmap::LoadPng(file).Premultiplied().Halved());
+    EXPECT_TRUE(png.Premultiplied(false) == Bitmap::LoadPng(file).Premultiplied());
 }
 
 }  // namespace
