@@ -39,11 +39,12 @@ Surface SurfaceOver(Bitmap& bitmap) {
     return surface;
 }
 
-/// Converts rows of `from`, from `top`, into all of `into`, which must be as wide and clear. What a colour key hides
-/// comes out as transparent black.
-void Convert(SDL_Surface& from, int top, SDL_Surface& into) {
-    SDL_Rect rows{0, top, into.w, into.h};
-    if (SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE) != 0 || SDL_BlitSurface(&from, &rows, &into, nullptr) != 0) {
+/// Converts rows of `from`, from `top`, into `into` at `at`, as many as fit. What a colour key hides is left as it
+/// was, which should be clear.
+void Convert(SDL_Surface& from, int top, SDL_Surface& into, glm::ivec2 at = {0, 0}) {
+    SDL_Rect rows{0, top, from.w, into.h - at.y};
+    SDL_Rect place{at.x, at.y, 0, 0};
+    if (SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE) != 0 || SDL_BlitSurface(&from, &rows, &into, &place) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
 }
@@ -64,9 +65,13 @@ PngFile::PngFile(const std::filesystem::path& file) {
     if (!surface_) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
 }
 
-Bitmap PngFile::Premultiplied(bool halved) const {
-    if (!halved) return ToBitmap(*surface_).Premultiplied();
-    // Two rows at a time, so that the whole picture is not held in another form beside the file's.
+Bitmap PngFile::PremultipliedIn(glm::ivec2 at, glm::ivec2 size) const {
+    Bitmap bitmap(size);
+    Convert(*surface_, 0, *SurfaceOver(bitmap), at);
+    return std::move(bitmap).Premultiplied();
+}
+
+Bitmap PngFile::PremultipliedHalf() const {
     const glm::ivec2 size = Size();
     Bitmap half((size + 1) / 2);
     Bitmap pair({size.x, 2});
@@ -129,13 +134,14 @@ Bitmap Bitmap::Sharpened() const {
     return result;
 }
 
-Bitmap Bitmap::Extended(glm::ivec2 topLeft, glm::ivec2 size) const {
-    Bitmap result(size);
-    for (int y = 0; y < size.y; ++y) {
-        const Pixel* row = &At(0, std::clamp(topLeft.y + y, 0, size_.y - 1));
-        for (int x = 0; x < size.x; ++x) result.At(x, y) = row[std::clamp(topLeft.x + x, 0, size_.x - 1)];
+void Bitmap::RepeatEdges(glm::ivec2 topLeft, glm::ivec2 size) {
+    const glm::ivec2 last = topLeft + size - 1;
+    for (int y = topLeft.y; y <= last.y; ++y) {
+        std::fill(&At(0, y), &At(topLeft.x, y), At(topLeft.x, y));
+        std::fill(&At(last.x + 1, y), &At(0, y) + size_.x, At(last.x, y));
     }
-    return result;
+    for (int y = 0; y < topLeft.y; ++y) std::copy_n(&At(0, topLeft.y), size_.x, &At(0, y));
+    for (int y = last.y + 1; y < size_.y; ++y) std::copy_n(&At(0, last.y), size_.x, &At(0, y));
 }
 
 Bitmap Bitmap::Cropped(glm::ivec2 topLeft, glm::ivec2 size) const {

@@ -6,6 +6,8 @@
 #include <glm/gtc/type_precision.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/graphics/device/heap.h"
+
 namespace kelvarra {
 
 /// RGBA pixels in memory, row by row from the top.
@@ -33,8 +35,8 @@ public:
     Bitmap Halved() const;
     /// Each pixel pushed away from its four neighbours; for premultiplied pixels.
     Bitmap Sharpened() const;
-    /// The rectangle may reach outside, where the nearest edge pixel is repeated.
-    Bitmap Extended(glm::ivec2 topLeft, glm::ivec2 size) const;
+    /// Fills what lies round the rectangle, which must be inside, with the nearest of its pixels.
+    void RepeatEdges(glm::ivec2 topLeft, glm::ivec2 size);
     /// The rectangle may reach outside, where it is clear.
     Bitmap Cropped(glm::ivec2 topLeft, glm::ivec2 size) const;
 
@@ -42,7 +44,7 @@ public:
 
 private:
     glm::ivec2 size_{0};
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, BlockAllocator<Pixel>> pixels_;
 };
 
 }  // namespace kelvarra

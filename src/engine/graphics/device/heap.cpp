@@ -1,9 +1,13 @@
 #include "engine/graphics/device/heap.h"
 
 #include <cstdlib>
+#include <new>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
 #endif
 
 namespace kelvarra {
@@ -19,6 +23,34 @@ void KeepLargeBlocksOffHeap() {
     // Or what the driver frees after each frame would go back to the system, to be asked for again in the next.
     mallopt(M_TRIM_THRESHOLD, kKeptForReuse);
 #endif
+}
+
+namespace {
+
+/// Far smaller than most pictures, and large enough that asking the system for it costs little beside filling it.
+constexpr size_t kBlockOfItsOwn = 64 << 10;
+
+}  // namespace
+
+void* AllocateBlock(size_t bytes) {
+#ifdef __linux__
+    if (bytes >= kBlockOfItsOwn) {
+        void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) throw std::bad_alloc();
+        return block;
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void FreeBlock(void* block, size_t bytes) {
+#ifdef __linux__
+    if (bytes >= kBlockOfItsOwn) {
+        munmap(block, bytes);
+        return;
+    }
+#endif
+    ::operator delete(block, bytes);
 }
 
 void TrimHeap() {

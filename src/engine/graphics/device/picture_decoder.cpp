@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kWorkers = 2;
 constexpr size_t kStockBytes = 12 << 20;
+/// Decoding a picture of this many pixels takes a few times its size for a moment: one at a time is enough.
+constexpr int kLargeArea = 512 * 512;
+
+bool IsLarge(const Picture& picture) {
+    return picture.pixels.x * picture.pixels.y >= kLargeArea;
+}
 /// Trimming holds the heap's lock, and what it gives back is soon asked for again: now and then is enough.
 constexpr std::chrono::seconds kTrimInterval(1);
 
@@ -86,6 +92,11 @@ void PictureDecoder::Stock(Decoded decoded) {
     for (; bytes > kStockBytes && stock_.size() > 1; stock_.pop_front()) bytes -= stock_.front().texels.ByteCount();
 }
 
+std::deque<PictureDecoder::Job>::iterator PictureDecoder::NextJob() {
+    const bool isLargeUnderWay = std::ranges::any_of(underWay_, [](const Job& job) { return IsLarge(*job.picture); });
+    return std::ranges::find_if(queue_, [&](const Job& job) { return !isLargeUnderWay || !IsLarge(*job.picture); });
+}
+
 void PictureDecoder::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     const auto isTrimDue = [&] {
@@ -93,9 +104,10 @@ void PictureDecoder::Work(const std::stop_token& stop) {
     };
     while (!stop.stop_requested()) {
         // A trim that is wanted but not yet due is looked at again after the interval.
-        changed_.wait_for(lock, stop, kTrimInterval, [&] { return !queue_.empty() || isTrimDue(); });
+        changed_.wait_for(lock, stop, kTrimInterval, [&] { return NextJob() != queue_.end() || isTrimDue(); });
         if (stop.stop_requested()) break;
-        if (queue_.empty()) {
+        const auto next = NextJob();
+        if (next == queue_.end()) {
             if (!isTrimDue()) continue;
             isTrimWanted_ = false;
             lastTrim_ = std::chrono::steady_clock::now();
@@ -104,8 +116,8 @@ void PictureDecoder::Work(const std::stop_token& stop) {
             lock.lock();
             continue;
         }
-        const Job job = underWay_.emplace_back(queue_.front());
-        queue_.pop_front();
+        const Job job = underWay_.emplace_back(*next);
+        queue_.erase(next);
         lock.unlock();
         Texels texels = Texels::Decode(*job.picture, job.detail);
         lock.lock();

@@ -48,7 +48,9 @@ private:
         Texels texels;
     };
 
-    /// These three need the lock.
+    /// These four need the lock.
+    /// The first in the queue, unless it is large and a large one is under way.
+    std::deque<Job>::iterator NextJob();
     bool IsUnderWayOrStocked(const Job& job) const;
     void Dequeue(const Picture& picture);
     void Stock(Decoded decoded);

@@ -25,8 +25,11 @@ public:
 
     glm::ivec2 Size() const { return {surface_->w, surface_->h}; }
     SDL_Surface& SdlSurface() const { return *surface_; }
-    /// Premultiplied; `halved`, at half the size rounded up, made without the whole picture in memory twice.
-    Bitmap Premultiplied(bool halved) const;
+    /// Premultiplied, at `at` in a clear bitmap of `size`.
+    Bitmap PremultipliedIn(glm::ivec2 at, glm::ivec2 size) const;
+    /// Premultiplied at half the size, rounded up, and made two rows at a time: the whole picture is never held in
+    /// memory twice.
+    Bitmap PremultipliedHalf() const;
 
 private:
     Surface surface_;

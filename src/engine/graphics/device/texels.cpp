@@ -32,9 +32,19 @@ Texels Repeating(Bitmap bitmap) {
     return texels;
 }
 
+glm::ivec2 FramedSize(glm::ivec2 pictureSize) {
+    return (pictureSize + 2 * kFrame + Texels::kAlignment - 1) & -Texels::kAlignment;
+}
+
+/// From a first level of `FramedSize` with the picture at `kFrame` from its top left.
+Texels Framed(Bitmap first, glm::ivec2 pictureSize, Vec2 contentSize, Detail detail) {
+    first.RepeatEdges(glm::ivec2(kFrame), pictureSize);
+    return WithMipmaps(std::move(first), {Vec2(kFrame), Vec2(kFrame) + contentSize}, detail);
+}
+
 Texels Framed(const Bitmap& bitmap, Vec2 contentSize, Detail detail) {
-    const glm::ivec2 size = (bitmap.Size() + 2 * kFrame + Texels::kAlignment - 1) & -Texels::kAlignment;
-    return WithMipmaps(bitmap.Extended(glm::ivec2(-kFrame), size), {Vec2(kFrame), Vec2(kFrame) + contentSize}, detail);
+    const glm::ivec2 size = bitmap.Size();
+    return Framed(bitmap.Cropped(glm::ivec2(-kFrame), FramedSize(size)), size, contentSize, detail);
 }
 
 }  // namespace
@@ -50,18 +60,25 @@ Texels Texels::Decode(const Picture& picture, Detail detail) {
         // An odd row or column of a picture that repeats would not meet its neighbour once halved.
         const bool isHalved = detail == Detail::Half && size.x * size.y >= kSmallestHalvedArea &&
                               (!picture.repeats || size % 2 == glm::ivec2(0));
-        Bitmap bitmap = file->Premultiplied(isHalved);
-        // Before the mipmaps are made, so that the picture is never held three times over.
-        file.reset();
-        const Detail made = isHalved ? Detail::Half : Detail::Full;
+        // Each way, the file goes before the mipmaps are made, so that the picture is never held three times over.
         if (picture.repeats) {
+            Bitmap bitmap = isHalved ? file->PremultipliedHalf() : file->PremultipliedIn({0, 0}, size);
+            file.reset();
             // Sharpening would mark the seams.
             Texels texels = Repeating(std::move(bitmap));
-            texels.detail = made;
+            texels.detail = isHalved ? Detail::Half : Detail::Full;
             return texels;
         }
-        // A halved picture is shown at about a texel to a pixel, where filtering softens it the most.
-        return isHalved ? Framed(bitmap.Sharpened(), Vec2(size) / 2.f, made) : Framed(bitmap, size, made);
+        if (!isHalved) {
+            // Read straight into its frame.
+            Bitmap first = file->PremultipliedIn(glm::ivec2(kFrame), FramedSize(size));
+            file.reset();
+            return Framed(std::move(first), size, size, Detail::Full);
+        }
+        const Bitmap half = file->PremultipliedHalf();
+        file.reset();
+        // It is shown at about a texel to a pixel, where filtering softens it the most.
+        return Framed(half.Sharpened(), Vec2(size) / 2.f, Detail::Half);
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
         return Framed(Bitmap({1, 1}, {255, 0, 255, 255}), Vec2(1), Detail::Full);

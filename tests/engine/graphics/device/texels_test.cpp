@@ -29,7 +29,7 @@ TEST(Texels, HalvesWhatRepeatsOnlyWhereItsEdgesStillMeet) {
     }
 }
 
-TEST(Texels, HalvesAPictureAsItIsReadAsIfItWereWhole) {
+TEST(Texels, ReadsAPictureIntoItsHalfOrItsFrameAsFromAWholeCopy) {
     // Odd in both sides, so that the last row and column pair with themselves, and partly transparent, since
     // premultiplying comes before the mean.
     const TempFolder folder;
@@ -39,9 +39,17 @@ TEST(Texels, HalvesAPictureAsItIsReadAsIfItWereWhole) {
         for (int x = 0; x < drawn.Size().x; ++x) drawn.At(x, y) = Bitmap::Pixel(x * 2, y * 2, 255 - x, (x * y) % 256);
     }
     drawn.SavePng(file);
-    const PngFile png(file);
-    EXPECT_TRUE(png.Premultiplied(true) == Bitmap::LoadPng(file).Premultiplied().Halved());
-    EXPECT_TRUE(png.Premultiplied(false) == Bitmap::LoadPng(file).Premultiplied());
+    const Bitmap whole = Bitmap::LoadPng(file).Premultiplied();
+    EXPECT_TRUE(PngFile(file).PremultipliedHalf() == whole.Halved());
+
+    // In full detail it is read straight into its frame, whose edge repeats the picture's.
+    const Texels framed = Texels::Decode({.pixels = drawn.Size(), .file = file}, Detail::Full);
+    const Bounds content = framed.content;
+    ASSERT_EQ(content.Size(), Vec2(drawn.Size()));
+    const Bitmap& first = framed.levels.front();
+    EXPECT_TRUE(first.Cropped(glm::ivec2(content.min), drawn.Size()) == whole);
+    EXPECT_EQ(first.At(0, 0), whole.At(0, 0));
+    EXPECT_EQ(first.At(first.Size().x - 1, first.Size().y - 1), whole.At(98, 96));
 }
 
 }  // namespace
