@@ -86,6 +86,7 @@ public:
         store.ExpectNewScene();
         // Most scenes never warp time: the copy of the screen that it reads is made again when one does.
         screen_.reset();
+        LetGoOfDeletedTextures();
     }
 
     void Prepare(const DrawList& list, bool exact) {
@@ -107,6 +108,19 @@ public:
     }
 
 private:
+    /// The device keeps what the last draw sampled until the next draw. One that covers no pixel and samples no
+    /// picture has it let go at once of what the last scene deleted, rather than while the next one is being decoded,
+    /// which would hold both scenes' textures of their own together.
+    void LetGoOfDeletedTextures() {
+        glBindVertexArray(noVertices_);
+        programs_[static_cast<int>(Shading::Textured)].Use();
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        glDrawArrays(GL_POINTS, 0, 1);
+        glBindVertexArray(layout_);
+    }
+
     void PaintInto(GLuint framebuffer, std::span<const Batch> batches) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, size_.x, size_.y);
@@ -132,6 +146,8 @@ private:
     GlProgram programs_[3] = {
         {kVertexShader, kFlatShader}, {kVertexShader, kTexturedShader}, {kVertexShader, kEffectsShader}};
     GlVertexArray layout_;
+    /// Has no attributes, which read as constants.
+    GlVertexArray noVertices_;
     GlBuffer vertices_;
     GlBuffer indices_;
     std::optional<GlTarget> screen_;

@@ -8,7 +8,7 @@ namespace kelvarra {
 namespace {
 
 constexpr int kWorkers = 2;
-constexpr size_t kStockBytes = 12 << 20;
+constexpr size_t kStockBytes = 8 << 20;
 /// Decoding a picture of this many pixels takes a few times its size for a moment: one at a time is enough.
 constexpr int kLargeArea = 512 * 512;
 
