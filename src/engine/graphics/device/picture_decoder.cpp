@@ -8,15 +8,17 @@ namespace kelvarra {
 namespace {
 
 constexpr int kWorkers = 2;
+/// What is decoded ahead of need, mostly for the next scene's first frame: more makes that frame quicker, and is
+/// held in memory beside the scene that is still shown.
 constexpr size_t kStockBytes = 8 << 20;
 /// Decoding a picture of this many pixels takes a few times its size for a moment: one at a time is enough.
 constexpr int kLargeArea = 512 * 512;
+/// Trimming holds the heap's lock, and what it gives back is soon asked for again: now and then is enough.
+constexpr std::chrono::seconds kTrimInterval(1);
 
 bool IsLarge(const Picture& picture) {
     return picture.pixels.x * picture.pixels.y >= kLargeArea;
 }
-/// Trimming holds the heap's lock, and what it gives back is soon asked for again: now and then is enough.
-constexpr std::chrono::seconds kTrimInterval(1);
 
 }  // namespace
 
