@@ -30,21 +30,21 @@ void HalveRows(const Pixel* upper, const Pixel* lower, int width, std::span<Pixe
     }
 }
 
-/// An SDL surface over the bitmap's pixels.
-Surface SurfaceOver(Bitmap& bitmap) {
+/// An SDL surface over the bitmap's pixels, or null if SDL cannot make one.
+Surface SurfaceOver(const Bitmap& bitmap) {
     const glm::ivec2 size = bitmap.Size();
-    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Data(), size.x, size.y, 32, size.x * sizeof(Pixel),
-                                                       SDL_PIXELFORMAT_RGBA32));
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    return surface;
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Data()), size.x, size.y, 32,
+                                                      size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
 }
 
 /// Converts rows of `from`, from `top`, into `into` at `at`, as many as fit. What a colour key hides is left as it
 /// was, which should be clear.
-void Convert(SDL_Surface& from, int top, SDL_Surface& into, glm::ivec2 at = {0, 0}) {
-    SDL_Rect rows{0, top, from.w, into.h - at.y};
+void Convert(SDL_Surface& from, int top, const Surface& into, glm::ivec2 at = {0, 0}) {
+    if (!into) throw std::runtime_error(SDL_GetError());
+    SDL_Rect rows{0, top, from.w, into->h - at.y};
     SDL_Rect place{at.x, at.y, 0, 0};
-    if (SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE) != 0 || SDL_BlitSurface(&from, &rows, &into, &place) != 0) {
+    if (SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE) != 0 ||
+        SDL_BlitSurface(&from, &rows, into.get(), &place) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
 }
@@ -54,7 +54,7 @@ void Convert(SDL_Surface& from, int top, SDL_Surface& into, glm::ivec2 at = {0, 
 Bitmap ToBitmap(SDL_Surface& surface) {
     // Converted straight into the bitmap: a converted copy on the way would hold the whole picture once more.
     Bitmap bitmap({surface.w, surface.h});
-    Convert(surface, 0, *SurfaceOver(bitmap));
+    Convert(surface, 0, SurfaceOver(bitmap));
     return bitmap;
 }
 
@@ -67,7 +67,7 @@ PngFile::PngFile(const std::filesystem::path& file) {
 
 Bitmap PngFile::PremultipliedIn(glm::ivec2 at, glm::ivec2 size) const {
     Bitmap bitmap(size);
-    Convert(*surface_, 0, *SurfaceOver(bitmap), at);
+    Convert(*surface_, 0, SurfaceOver(bitmap), at);
     return std::move(bitmap).Premultiplied();
 }
 
@@ -79,7 +79,7 @@ Bitmap PngFile::PremultipliedHalf() const {
     const std::span<Pixel> pairPixels(pair.Data(), pair.Data() + 2 * size.x);
     for (int y = 0; y < half.Size().y; ++y) {
         std::ranges::fill(pairPixels, Pixel(0));
-        Convert(*surface_, 2 * y, *pairSurface);
+        Convert(*surface_, 2 * y, pairSurface);
         if (2 * y + 1 == size.y) std::copy_n(&pair.At(0, 0), size.x, &pair.At(0, 1));
         Premultiply(pairPixels);
         HalveRows(&pair.At(0, 0), &pair.At(0, 1), size.x, {&half.At(0, y), &half.At(0, y) + half.Size().x});
@@ -92,8 +92,7 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), size_.x, size_.y, 32,
-                                                             size_.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = SurfaceOver(*this);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
     }

@@ -1,7 +1,5 @@
 #include "engine/graphics/device/texels.h"
 
-#include <optional>
-
 #include "engine/graphics/device/surface.h"
 #include "engine/graphics/text/typeface.h"
 #include "engine/log.h"
@@ -47,6 +45,24 @@ Texels Framed(const Bitmap& bitmap, Vec2 contentSize, Detail detail) {
     return Framed(bitmap.Cropped(glm::ivec2(-kFrame), FramedSize(size)), size, contentSize, detail);
 }
 
+struct FilePixels {
+    Bitmap bitmap;
+    glm::ivec2 size;
+    bool isHalved;
+};
+
+/// Halved, or else in full and, unless it repeats, read straight into its frame.
+FilePixels ReadFile(const Picture& picture, Detail detail) {
+    const PngFile file(picture.file);
+    const glm::ivec2 size = file.Size();
+    // An odd row or column of a picture that repeats would not meet its neighbour once halved.
+    const bool isHalved = detail == Detail::Half && size.x * size.y >= kSmallestHalvedArea &&
+                          (!picture.repeats || size % 2 == glm::ivec2(0));
+    if (isHalved) return {file.PremultipliedHalf(), size, true};
+    if (picture.repeats) return {file.PremultipliedIn({0, 0}, size), size, false};
+    return {file.PremultipliedIn(glm::ivec2(kFrame), FramedSize(size)), size, false};
+}
+
 }  // namespace
 
 Texels Texels::Decode(const Picture& picture, Detail detail) {
@@ -55,30 +71,17 @@ Texels Texels::Decode(const Picture& picture, Detail detail) {
         return Framed(letter, letter.Size(), Detail::Full);
     }
     try {
-        std::optional<PngFile> file(std::in_place, picture.file);
-        const glm::ivec2 size = file->Size();
-        // An odd row or column of a picture that repeats would not meet its neighbour once halved.
-        const bool isHalved = detail == Detail::Half && size.x * size.y >= kSmallestHalvedArea &&
-                              (!picture.repeats || size % 2 == glm::ivec2(0));
-        // Each way, the file goes before the mipmaps are made, so that the picture is never held three times over.
+        // The file is gone before the mipmaps are made, so that the picture is never held three times over.
+        auto [bitmap, size, isHalved] = ReadFile(picture, detail);
         if (picture.repeats) {
-            Bitmap bitmap = isHalved ? file->PremultipliedHalf() : file->PremultipliedIn({0, 0}, size);
-            file.reset();
             // Sharpening would mark the seams.
             Texels texels = Repeating(std::move(bitmap));
             texels.detail = isHalved ? Detail::Half : Detail::Full;
             return texels;
         }
-        if (!isHalved) {
-            // Read straight into its frame.
-            Bitmap first = file->PremultipliedIn(glm::ivec2(kFrame), FramedSize(size));
-            file.reset();
-            return Framed(std::move(first), size, size, Detail::Full);
-        }
-        const Bitmap half = file->PremultipliedHalf();
-        file.reset();
-        // It is shown at about a texel to a pixel, where filtering softens it the most.
-        return Framed(half.Sharpened(), Vec2(size) / 2.f, Detail::Half);
+        // A halved picture is shown at about a texel to a pixel, where filtering softens it the most.
+        if (isHalved) return Framed(bitmap.Sharpened(), Vec2(size) / 2.f, Detail::Half);
+        return Framed(std::move(bitmap), size, size, Detail::Full);
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
         return Framed(Bitmap({1, 1}, {255, 0, 255, 255}), Vec2(1), Detail::Full);
